@@ -1,0 +1,46 @@
+#include "app/MessageTable.h"
+
+namespace zolt {
+namespace {
+
+struct MessageText {
+  MessageSlot slot;
+  const char* english;
+  const char* chinese;
+};
+
+// The texts exactly as shown, fullwidth marks included; slots 11 and 14 end in an ASCII "!" in
+// English and slot 7 in two fullwidth marks.
+constexpr MessageText kMessages[] = {
+    {MessageSlot::TravelDistanceNotDefined, "Travel Distance is NOT defined！", "运动距离未设置！"},
+    {MessageSlot::PayloadMassNotDefined, "Payload Mass is NOT defined！", "有效负载质量未设置！"},
+    {MessageSlot::MaxVelocityNotDefined, "Max Velocity is NOT defined！", "最大速度未设置！"},
+    {MessageSlot::MaxAccelerationNotDefined, "Max Acceleration is NOT defined！", "最大加速度未设置！"},
+    {MessageSlot::TravelTimeNotDefined, "Travel Time is NOT defined！", "运动时间未设置！"},
+    {MessageSlot::VelocityTooLow, "Velocity too low or Travel Time too short, Calculation failed！",
+     "速度太低或运动时间太短，无法计算！"},
+    {MessageSlot::AccelerationTooLow,
+     "Acceleration too low or Travel Time too short, Calculation failed！！",
+     "加速度太低或运动时间太短，无法计算！"},
+    {MessageSlot::PreferencesNotSelected, "Preference options haven't been selected！",
+     "优先满足条件未选择！"},
+    {MessageSlot::SelectedMotorNotSuitable,
+     "The Selected Motor is NOT suitable for the application！", "选中的电机不合适！"},
+    {MessageSlot::NoSuitableMotors, "No Suitable Motors can be found!", "找不到合适的电机！"},
+    {MessageSlot::ChooseOneFromThree, "You can just choose one from three！", "优先满足条件, 只能三选一！"},
+    {MessageSlot::ChooseOneOrTwoFromThree, "You can just choose one or two from three！",
+     "优先满足条件, 只能三选二或三选一！"},
+    {MessageSlot::RotationAngleNotDefined, "Rotation Angle is NOT defined!", "旋转角度未设置！"},
+    {MessageSlot::PayloadInertiaNotDefined, "Payload Inertia is NOT defined！", "有效负载惯量未设置！"},
+};
+
+}  // namespace
+
+void FillMessageTable(MessageTable& table, InterfaceLanguage language) {
+  const bool chinese = IsChinese(language);
+  for (const MessageText& message : kMessages) {
+    table.slots_[static_cast<int>(message.slot)] = chinese ? message.chinese : message.english;
+  }
+}
+
+}  // namespace zolt
