@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pages/PageControls.h"
+#include "plot/RecordingGraph.h"
+
+namespace zolt {
+
+// Controls held in memory: what the command-line tool and the tests drive the page logic with.
+// Any id can be used; an unknown one reads as empty, unchecked, enabled, with an empty list.
+class MemoryControls final : public PageControls {
+ public:
+  struct List {
+    std::vector<std::string> entries;
+    int selection = -1;
+  };
+
+  // Gives the window plots behind these graph ids.
+  explicit MemoryControls(std::vector<ControlId> graphIds = {});
+
+  std::string Text(ControlId id) const override;
+  void SetText(ControlId id, std::string_view text) override;
+  bool IsChecked(ControlId id) const override;
+  void SetChecked(ControlId id, bool checked) override;
+  void SetEnabled(ControlId id, bool enabled) override;
+  void ClearList(ControlId id) override;
+  void AddListEntry(ControlId id, std::string_view entry) override;
+  void AddListEntries(ControlId id, const std::vector<std::string>& entries) override;
+  int ListCount(ControlId id) const override;
+  std::string ListEntry(ControlId id, int index) const override;
+  int ListSelection(ControlId id) const override;
+  void SelectListEntry(ControlId id, int index) override;
+  void ShowMessage(std::string_view text) override;
+  GraphControl* Graph(ControlId id) override;
+
+  bool IsEnabled(ControlId id) const;
+  const List& ListOf(ControlId id) const;
+  std::vector<std::string> ListEntries(ControlId id) const { return ListOf(id).entries; }
+  const RecordingGraph* Recorded(ControlId id) const;
+  // Every message shown so far, in order.
+  const std::vector<std::string>& Messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+
+ private:
+  std::map<ControlId, std::string> texts_;
+  std::map<ControlId, bool> checks_;
+  std::map<ControlId, bool> enabled_;
+  std::map<ControlId, List> lists_;
+  std::map<ControlId, RecordingGraph> graphs_;
+  std::vector<std::string> messages_;
+};
+
+}  // namespace zolt
