@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "app/MessageTable.h"
+
+namespace zolt {
+namespace {
+
+TEST(MessageTableTest, EmptyUntilFilled) {
+  const MessageTable table;
+  for (int slot = 0; slot < MessageTable::kSize; ++slot) EXPECT_EQ(table.At(slot), "") << slot;
+}
+
+TEST(MessageTableTest, EveryLanguageValueButFourIsEnglish) {
+  for (const int value : {9, 0, 1, 3, 5, 100, -4}) {
+    MessageTable table;
+    FillMessageTable(table, static_cast<InterfaceLanguage>(value));
+    EXPECT_EQ(table[MessageSlot::NoSuitableMotors], "No Suitable Motors can be found!") << value;
+  }
+  MessageTable table;
+  FillMessageTable(table, InterfaceLanguage::Chinese);
+  EXPECT_EQ(table[MessageSlot::NoSuitableMotors], "找不到合适的电机！");
+}
+
+TEST(MessageTableTest, SlotsHoldTheirExactTexts) {
+  MessageTable english;
+  FillMessageTable(english, InterfaceLanguage::English);
+  MessageTable chinese;
+  FillMessageTable(chinese, InterfaceLanguage::Chinese);
+  const struct {
+    int slot;
+    const char* english;
+    const char* chinese;
+  } rows[] = {
+      {0, "Travel Distance is NOT defined！", "运动距离未设置！"},
+      {1, "Payload Mass is NOT defined！", "有效负载质量未设置！"},
+      {2, "Max Velocity is NOT defined！", "最大速度未设置！"},
+      {3, "Max Acceleration is NOT defined！", "最大加速度未设置！"},
+      {4, "Travel Time is NOT defined！", "运动时间未设置！"},
+      {6, "Velocity too low or Travel Time too short, Calculation failed！", "速度太低或运动时间太短，无法计算！"},
+      {7, "Acceleration too low or Travel Time too short, Calculation failed！！", "加速度太低或运动时间太短，无法计算！"},
+      {8, "Preference options haven't been selected！", "优先满足条件未选择！"},
+      {10, "The Selected Motor is NOT suitable for the application！", "选中的电机不合适！"},
+      {11, "No Suitable Motors can be found!", "找不到合适的电机！"},
+      {12, "You can just choose one from three！", "优先满足条件, 只能三选一！"},
+      {13, "You can just choose one or two from three！", "优先满足条件, 只能三选二或三选一！"},
+      {14, "Rotation Angle is NOT defined!", "旋转角度未设置！"},
+      {16, "Payload Inertia is NOT defined！", "有效负载惯量未设置！"},
+  };
+  int filled = 0;
+  for (const auto& row : rows) {
+    EXPECT_EQ(english.At(row.slot), row.english) << row.slot;
+    EXPECT_EQ(chinese.At(row.slot), row.chinese) << row.slot;
+    ++filled;
+  }
+  // Every other slot stays empty in both languages.
+  for (int slot = 0; slot < MessageTable::kSize; ++slot) {
+    bool listed = false;
+    for (const auto& row : rows) listed = listed || row.slot == slot;
+    if (!listed) {
+      EXPECT_EQ(english.At(slot), "") << slot;
+      EXPECT_EQ(chinese.At(slot), "") << slot;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zolt
