@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "app/MessageTable.h"
+#include "database/MotorKind.h"
+#include "database/MotorRecord.h"
+#include "pages/PageControls.h"
+#include "pages/PageLayout.h"
+#include "profile/LoadRequirement.h"
+#include "profile/MoveProfile.h"
+
+namespace zolt {
+
+// The behaviour of one sizing page, linear or rotary, driven through its controls. It keeps no
+// numeric state: every entry is read from its field when a handler runs, every result exists
+// only as field texts and plots. Handlers are named after the events that run them.
+class SizingPage {
+ public:
+  // The selected motor list's entry that stands for the whole family.
+  static constexpr std::string_view kAnyMotor = "--Any--";
+
+  SizingPage(MotorKind kind, PageControls& controls, const MessageTable& messages,
+             std::string databaseFolder);
+
+  MotorKind Kind() const { return layout_.kind; }
+  const PageLayout& Layout() const { return layout_; }
+  PageControls& Controls() { return controls_; }
+
+  // Initial options, the safety-factor list, and the family list with its first motor list.
+  void OnInitDialog();
+
+  // Option rules; each runs after the click has changed the mark.
+  void OnTrapezoidalClicked();
+  void OnTriangularClicked();
+  void OnPreferenceClicked(ControlId box);
+  void OnSelchangeSafetyFactor();
+
+  void OnCalculateProfile();
+  // The one page-level calculation. On success writes every result field, redraws both plots
+  // and stores the safety RMS and peak loads; on failure shows one message and changes nothing,
+  // the outputs included. extraLoad is a mass (kg) or inertia (kg-m^2) added to the payload.
+  void RunProfileCalculation(double extraLoad, double safetyFactor, double& safetyRms,
+                             double& safetyPeak);
+
+  void OnSelchangeMotorFamily();
+  void OnSelchangeSelectedMotor();
+  void OnSelchangeSuitableMotor();
+  void OnCalculateMotor();
+
+  void ClearApplicationValues();
+
+  double ReadEntry(ControlId field) const;
+  double SelectedSafetyFactor() const;
+
+ private:
+  void SingleMotorCheck(const std::string& name, double safetyFactor);
+  void FamilySearch(double safetyFactor);
+  MotorRecord ReadMotor(const std::string& name) const;
+  void ShowMotorValues(const MotorRecord& motor);
+  void ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak);
+  void PlotMotionProfile(const MoveProfile& profile, double v, const LoadRequirement& total,
+                         double Ff, double Fo, double safetyFactor, double Ps);
+  void WriteResult(ControlId field, double value);
+
+  const PageLayout& layout_;
+  PageControls& controls_;
+  const MessageTable& messages_;
+  std::string databaseFolder_;
+};
+
+}  // namespace zolt
