@@ -1,0 +1,130 @@
+#include "plot/charts/ChartGraph.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace zolt {
+
+namespace {
+
+// The time axis is titled with a symbol and a unit, which read the same in every language.
+const char kTimeAxisTitle[] = "t(s)";
+const char kTickLabelFormat[] = "%g";
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The axis lays its ticks out as soon as its range or step changes. Going through the larger of
+// the old and new steps keeps every intermediate layout at no more ticks than the old or the new
+// one: a small old step on a huge new range would otherwise mean billions of ticks.
+void ShowRange(QValueAxis* axis, const AxisRange& range) {
+  const double interval = TickInterval(range);
+  axis->setTickInterval(std::max(axis->tickInterval(), interval));
+  axis->setRange(range.min, range.max);
+  axis->setTickInterval(interval);
+}
+
+// Ticks at round values (anchored at 0) read better than ticks that cut the range into equal
+// parts: -0.3..1.8 is labelled 0, 0.5, 1, 1.5 rather than -0.3, 0.225, 0.75, 1.275, 1.8.
+QValueAxis* MakeAxis() {
+  auto* axis = new QValueAxis;
+  axis->setLabelFormat(QString::fromLatin1(kTickLabelFormat));
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0.0);
+  // Step and range before the axis joins a chart: a chart lays out an axis without a step forever.
+  ShowRange(axis, AxisRange{});
+  return axis;
+}
+
+}  // namespace
+
+ChartGraph::ChartGraph(QWidget* parent)
+    : QChartView(parent), curve_(new QLineSeries), timeAxis_(MakeAxis()), valueAxis_(MakeAxis()) {
+  setRenderHint(QPainter::Antialiasing);
+  QChart* plot = chart();  // owned by the view
+  plot->legend()->hide();
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  plot->setTitleFont(titleFont);
+  curve_->setName(QStringLiteral("Element-0"));
+  curve_->setPen(QPen(curveColor_, curveWidth_));
+  plot->addSeries(curve_);  // the chart owns the series and the axes from here on
+  timeAxis_->setTitleText(QString::fromLatin1(kTimeAxisTitle));
+  plot->addAxis(timeAxis_, Qt::AlignBottom);
+  plot->addAxis(valueAxis_, Qt::AlignLeft);
+  curve_->attachAxis(timeAxis_);
+  curve_->attachAxis(valueAxis_);
+}
+
+void ChartGraph::SetCaption(std::string_view caption) {
+  caption_ = FromUtf8(caption);
+  captionChanged_ = true;
+  ScheduleUpdate();
+}
+
+void ChartGraph::SetValueAxisTitle(std::string_view title) {
+  valueAxisTitle_ = FromUtf8(title);
+  valueAxisTitleChanged_ = true;
+  ScheduleUpdate();
+}
+
+void ChartGraph::ResetCurve() {
+  points_.clear();  // keeps the capacity: the next drawing allocates nothing
+  pointsChanged_ = true;
+  ScheduleUpdate();
+}
+
+void ChartGraph::SetCurveColor(std::uint32_t color) {
+  curveColor_ = QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
+                       static_cast<int>((color >> 16) & 0xFFu));
+  penChanged_ = true;
+  ScheduleUpdate();
+}
+
+void ChartGraph::SetCurveWidth(std::int32_t width) {
+  curveWidth_ = DrawableCurveWidth(width);
+  penChanged_ = true;
+  ScheduleUpdate();
+}
+
+void ChartGraph::SetAxisRanges(double xMin, double xMax, double yMin, double yMax) {
+  xRange_ = DrawableAxisRange(xMin, xMax);
+  yRange_ = DrawableAxisRange(yMin, yMax);
+  rangesChanged_ = true;
+  ScheduleUpdate();
+}
+
+void ChartGraph::AppendPoint(double x, double y, std::int16_t curve) {
+  // The graph has the one curve 0; points for any other curve have nowhere to go.
+  if (curve != 0 || !IsDrawablePoint(x, y)) return;
+  points_.append(QPointF(x, y));
+  pointsChanged_ = true;
+  ScheduleUpdate();
+}
+
+void ChartGraph::ScheduleUpdate() {
+  if (updateScheduled_) return;
+  updateScheduled_ = true;
+  // Queued on this object, so a graph destroyed before the turn ends simply drops it.
+  QMetaObject::invokeMethod(this, &ChartGraph::ApplyToChart, Qt::QueuedConnection);
+}
+
+void ChartGraph::ApplyToChart() {
+  updateScheduled_ = false;
+  if (captionChanged_) chart()->setTitle(caption_);
+  if (valueAxisTitleChanged_) valueAxis_->setTitleText(valueAxisTitle_);
+  if (penChanged_) curve_->setPen(QPen(curveColor_, curveWidth_));
+  // One replace instead of point-by-point appends, which re-lay the chart out for every point.
+  if (pointsChanged_) curve_->replace(points_);
+  if (rangesChanged_ || pointsChanged_) {
+    ShowRange(timeAxis_, xRange_);
+    ShowRange(valueAxis_, yRange_);
+  }
+  captionChanged_ = valueAxisTitleChanged_ = penChanged_ = rangesChanged_ = pointsChanged_ = false;
+}
+
+}  // namespace zolt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+#include "plot/charts/GraphWidgetFactory.h"
+
+namespace zolt {
+
+// The root object of the graph module: hands out graphs drawn with Qt Charts.
+class ChartsGraphPlugin final : public QObject, public GraphWidgetFactory {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID ZOLT_GRAPH_WIDGET_FACTORY_IID)
+  Q_INTERFACES(zolt::GraphWidgetFactory)
+
+ public:
+  QWidget* CreateGraph(QWidget* parent, GraphControl** control) override;
+};
+
+}  // namespace zolt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtPlugin>
+
+#include "plot/GraphControl.h"
+
+class QWidget;
+
+namespace zolt {
+
+// What the graph module offers the application. The application links only this header and the
+// loader; every charting type stays inside the module, so the drawing library can be swapped by
+// rebuilding one folder.
+//
+// A graph applies the operations of its GraphControl at the next turn of the event loop, at most
+// once per turn, whatever number of operations came in between; a test sees the applied state
+// after QCoreApplication::processEvents().
+class GraphWidgetFactory {
+ public:
+  virtual ~GraphWidgetFactory() = default;
+
+  // A widget that draws one graph, and in *control the GraphControl that drives it. The widget
+  // owns the control: the control lives exactly as long as the widget.
+  virtual QWidget* CreateGraph(QWidget* parent, GraphControl** control) = 0;
+};
+
+}  // namespace zolt
+
+#define ZOLT_GRAPH_WIDGET_FACTORY_IID "org.zoltmotorsizer.GraphWidgetFactory/1.0"
+Q_DECLARE_INTERFACE(zolt::GraphWidgetFactory, ZOLT_GRAPH_WIDGET_FACTORY_IID)
