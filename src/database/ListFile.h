@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zolt {
+
+// Appends the entries of a list file (a family list or a family's motor list) to `entries`, in
+// file order, and returns true when the file could be read, also when it holds no entries.
+//
+// One line is one entry. The reader drops the line end (LF, or CR LF) and nothing else: blanks
+// and tabs at either end stay part of the entry, a blank line is an empty entry, and a last line
+// without a line end is still an entry; a file ending in a line end has no extra empty entry
+// after it. Lines may be of any length. Every list file is code page 936 (GBK, ASCII included),
+// whatever the machine's locale; no byte-order mark is expected. A byte that starts no valid GBK
+// character reads as U+FFFD. The entries are UTF-8, so a GBK family name finds the
+// UTF-8-named ".dat" file of its motors.
+//
+// Returns false and leaves `entries` unchanged when the file cannot be read: missing, a
+// directory, not readable, not a regular file (a FIFO is never waited on), or a read error.
+// The file is opened, read and closed within the call.
+bool ReadListFile(const std::string& path, std::vector<std::string>& entries);
+
+}  // namespace zolt

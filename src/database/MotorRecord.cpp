@@ -1,0 +1,59 @@
+#include "database/MotorRecord.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "database/IniFile.h"
+#include "numbers/TextToNumber.h"
+
+namespace zolt {
+namespace {
+
+constexpr std::array<std::string_view, 11> kLinearKeys = {
+    "Continuous_Force", "Peak_Force",      "Continuous_Current", "Peak_Current",
+    "Inductance",       "Resistance",      "Force_Constant",     "Back_EMF_Constant",
+    "Coil_Weight",      "Coil_Length",     "Electrical_Cycle_Length"};
+
+constexpr std::array<std::string_view, 11> kRotaryKeys = {
+    "Continuous_Torque", "Peak_Torque", "Continuous_Current", "Peak_Current",
+    "Inductance",        "Resistance",  "Torque_Constant",    "Back_EMF_Constant",
+    "Inertia",           "Coil_Length", "Pole_Number"};
+
+// Positions in the key order of both kinds.
+enum KeyIndex : std::size_t {
+  kContinuousRating = 0,
+  kPeakRating = 1,
+  kInductance = 4,
+  kResistance = 5,
+  kForceConstant = 6,
+  kBackEmfConstant = 7,
+  kMovingLoad = 8,
+  kCycleLengthOrPoles = 10,
+};
+
+}  // namespace
+
+const std::array<std::string_view, 11>& MotorKeys(MotorKind kind) {
+  return kind == MotorKind::Linear ? kLinearKeys : kRotaryKeys;
+}
+
+MotorRecord ReadMotorRecord(const std::string& motorFilePath, MotorKind kind) {
+  const std::array<std::string_view, 11>& keys = MotorKeys(kind);
+  const std::vector<std::string> values =
+      CIniFile(motorFilePath)
+          .ReadValues(kMotorSection, std::vector<std::string_view>(keys.begin(), keys.end()), "");
+
+  MotorRecord record;
+  for (std::size_t i = 0; i < keys.size(); ++i) record.texts[i] = values[i];
+  record.continuousRating = TextToNumber(record.texts[kContinuousRating]);
+  record.peakRating = TextToNumber(record.texts[kPeakRating]);
+  record.inductance = TextToNumber(record.texts[kInductance]);
+  record.resistance = TextToNumber(record.texts[kResistance]);
+  record.forceConstant = TextToNumber(record.texts[kForceConstant]);
+  record.backEmfConstant = TextToNumber(record.texts[kBackEmfConstant]);
+  record.movingLoad = TextToNumber(record.texts[kMovingLoad]);
+  record.cycleLengthOrPoles = TextToNumber(record.texts[kCycleLengthOrPoles]);
+  return record;
+}
+
+}  // namespace zolt

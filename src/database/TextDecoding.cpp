@@ -1,0 +1,148 @@
+#include "database/TextDecoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+namespace zolt {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+void AppendUtf8(std::string& out, std::uint32_t codePoint) {
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    out += static_cast<char>(0xC0 | (codePoint >> 6));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    out += static_cast<char>(0xE0 | (codePoint >> 12));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+}
+
+bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string DecodeCp936(std::string_view bytes) {
+  std::string out;
+  if (bytes.empty()) return out;
+  out.reserve(bytes.size() * 3 / 2);
+
+  const iconv_t converter = iconv_open("UTF-8", "CP936");
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    // Without the C library's conversion modules only the ASCII part can be told.
+    for (const char byte : bytes) {
+      if (static_cast<unsigned char>(byte) < 0x80) {
+        out += byte;
+      } else {
+        out += kReplacementCharacter;
+      }
+    }
+    return out;
+  }
+
+  // iconv takes a non-const input pointer but never writes through it.
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char buffer[4096];
+  while (inLeft > 0) {
+    char* outPointer = buffer;
+    std::size_t outLeft = sizeof buffer;
+    const std::size_t result = iconv(converter, &in, &inLeft, &outPointer, &outLeft);
+    out.append(buffer, static_cast<std::size_t>(outPointer - buffer));
+    if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      // An invalid or cut-off sequence: replace its first byte and resynchronise on the next,
+      // so an ASCII byte after a stray lead byte (a line end, say) survives.
+      out += kReplacementCharacter;
+      ++in;
+      --inLeft;
+    }
+  }
+  iconv_close(converter);
+  return out;
+}
+
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  out.reserve(bytes.size() * 3 / 2);
+  const auto unitAt = [&](std::size_t pos) -> std::uint32_t {
+    const auto first = static_cast<unsigned char>(bytes[pos]);
+    const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+    return bigEndian ? (std::uint32_t{first} << 8 | second) : (std::uint32_t{second} << 8 | first);
+  };
+  const auto isHigh = [](std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+  const auto isLow = [](std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+
+  std::size_t pos = 0;
+  while (pos + 1 < bytes.size()) {
+    std::uint32_t codePoint = unitAt(pos);
+    pos += 2;
+    if (isHigh(codePoint) && pos + 1 < bytes.size() && isLow(unitAt(pos))) {
+      codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (unitAt(pos) - 0xDC00);
+      pos += 2;
+    } else if (isHigh(codePoint) || isLow(codePoint)) {
+      codePoint = 0xFFFD;
+    }
+    AppendUtf8(out, codePoint);
+  }
+  if (pos < bytes.size()) out += kReplacementCharacter;
+  return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) {
+      ++pos;
+      continue;
+    }
+    std::size_t length = 0;
+    std::uint32_t codePoint = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      codePoint = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (pos + length > text.size()) return false;
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto byte = static_cast<unsigned char>(text[pos + i]);
+      if (!IsContinuationByte(byte)) return false;
+      codePoint = (codePoint << 6) | (byte & 0x3F);
+    }
+    const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (overlong || surrogate || codePoint > 0x10FFFF) return false;
+    pos += length;
+  }
+  return true;
+}
+
+std::string_view FirstCharacters(std::string_view utf8, std::size_t maxCharacters) {
+  std::size_t characters = 0;
+  for (std::size_t pos = 0; pos < utf8.size(); ++pos) {
+    if (IsContinuationByte(static_cast<unsigned char>(utf8[pos]))) continue;
+    if (characters == maxCharacters) return utf8.substr(0, pos);
+    ++characters;
+  }
+  return utf8;
+}
+
+}  // namespace zolt

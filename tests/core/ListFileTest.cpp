@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "DatabaseTestFolder.h"
+#include "database/ListFile.h"
+
+namespace zolt {
+namespace {
+
+using namespace std::string_literals;
+
+using Entries = std::vector<std::string>;
+
+struct ListCase {
+  const char* what;
+  std::string bytes;
+  Entries entries;
+};
+
+TEST(ListFileTest, SplitsLinesAndDecodesGbk) {
+  const ListCase cases[] = {
+      {"CR LF line ends", "A\r\nB\r\n", {"A", "B"}},
+      {"last line without line end", "A\nB", {"A", "B"}},
+      {"blank line in the middle", "A\n\nB\n", {"A", "", "B"}},
+      {"second line end at the very end", "A\nB\n\n", {"A", "B", ""}},
+      {"only a line end", "\n", {""}},
+      {"blanks and tabs kept", " A \n\tB\t\r\n  \n", {" A ", "\tB\t", "  "}},
+      {"lone CR is no line end", "A\rB\n", {"A\rB"}},
+      {"only the CR before LF goes", "A\r\r\n", {"A\r"}},
+      {"CR at the very end stays", "A\r", {"A\r"}},
+      {"duplicates kept in order", "B\nA\nB\n", {"B", "A", "B"}},
+      {"GBK", "\xD6\xB1\xCF\xDF\r\n", {"\u76F4\u7EBF"}},
+      {"GBK between ASCII", "ZLF \xB5\xE7\xBB\xFA-1\n", {"ZLF \u7535\u673A-1"}},
+      {"invalid GBK byte", "\xFF\n", {"\uFFFD"}},
+      {"lead byte before a line end", "\xD6\nB\n", {"\uFFFD", "B"}},
+      {"lead byte at the end of the file", "A\xD6", {"A\uFFFD"}},
+      {"UTF-8 is not guessed", "\xE7\x9B\xB4\n", {"\u9429\uFFFD"}},
+      {"NUL byte kept", "A\0B\n"s, {"A\0B"s}},
+  };
+  for (const ListCase& c : cases) {
+    const testing::ScratchFolder folder;
+    const std::string path = folder.Write("list.dat", c.bytes);
+    Entries entries;
+    EXPECT_TRUE(ReadListFile(path, entries)) << c.what;
+    EXPECT_EQ(entries, c.entries) << c.what;
+  }
+}
+
+TEST(ListFileTest, EmptyFileIsAListWithoutEntries) {
+  const testing::ScratchFolder folder;
+  Entries entries;
+  EXPECT_TRUE(ReadListFile(folder.Write("empty.dat", ""), entries));
+  EXPECT_TRUE(entries.empty());
+}
+
+TEST(ListFileTest, LinesOfAnyLength) {
+  const testing::ScratchFolder folder;
+  const std::string longLine(200000, 'x');
+  Entries entries;
+  EXPECT_TRUE(ReadListFile(folder.Write("long.dat", longLine + "\r\nB"), entries));
+  EXPECT_EQ(entries, (Entries{longLine, "B"}));
+}
+
+TEST(ListFileTest, AppendsAfterWhatTheListHolds) {
+  const testing::ScratchFolder folder;
+  Entries entries{"kept"};
+  EXPECT_TRUE(ReadListFile(folder.Write("list.dat", "A\n"), entries));
+  EXPECT_EQ(entries, (Entries{"kept", "A"}));
+}
+
+TEST(ListFileTest, UnreadableFilesLeaveTheListUnchanged) {
+  const testing::ScratchFolder folder;
+  const std::string fifo = folder.Path() + "/fifo.dat";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string readable = folder.Write("list.dat", "A\n");
+  const struct {
+    const char* what;
+    std::string path;
+  } cases[] = {
+      {"missing file", folder.Path() + "/missing.dat"},
+      {"missing folder", folder.Path() + "/nowhere/list.dat"},
+      {"a directory", folder.Path()},
+      {"a FIFO without writer (must not block)", fifo},
+      {"a character device", "/dev/zero"},
+      {"empty path", ""},
+      {"NUL inside the path", readable + "\0x"s},
+  };
+  for (const auto& c : cases) {
+    Entries entries{"kept"};
+    EXPECT_FALSE(ReadListFile(c.path, entries)) << c.what;
+    EXPECT_EQ(entries, Entries{"kept"}) << c.what;
+  }
+}
+
+TEST(ListFileTest, FileWithoutReadPermissionIsNotRead) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  const testing::ScratchFolder folder;
+  const std::string path = folder.Write("locked.dat", "A\n");
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  Entries entries;
+  EXPECT_FALSE(ReadListFile(path, entries));
+  EXPECT_TRUE(entries.empty());
+}
+
+}  // namespace
+}  // namespace zolt
