@@ -1,0 +1,234 @@
+#include "gui/DlgSizingPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "gui/DisplayField.h"
+#include "gui/DlgCalcInertia.h"
+#include "gui/PageForm.h"
+
+namespace zolt {
+namespace {
+
+namespace id = ids;
+
+QLabel* UnitLabel(const char* unit, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(unit), parent);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return label;
+}
+
+}  // namespace
+
+template <typename T>
+T* DlgSizingPage::Make(ControlId controlId) {
+  T* widget = nullptr;
+  if constexpr (std::is_same_v<T, QLineEdit>) {
+    widget = MakeEntryField(this);
+  } else {
+    widget = new T(this);
+  }
+  if constexpr (std::is_same_v<T, QPushButton>) {
+    widget->setAutoDefault(false);
+    widget->setDefault(false);
+  }
+  controls_.Bind(controlId, widget);
+  return widget;
+}
+
+DlgSizingPage::DlgSizingPage(MotorKind kind, const MessageTable& messages, std::string databaseFolder,
+                             GraphWidgetFactory& graphs, MessagePresenter& presenter, QWidget* parent)
+    : QWidget(parent), controls_(this, presenter), logic_(kind, controls_, messages, std::move(databaseFolder)) {
+  auto* left = new QVBoxLayout;
+  auto* options = new QHBoxLayout;
+  options->addWidget(BuildVelocityProfileGroup());
+  options->addWidget(BuildPreferenceGroup());
+  left->addLayout(options);
+  left->addWidget(BuildConditionsGroup());
+  left->addWidget(BuildResultGroup());
+  left->addStretch(1);
+
+  auto* columns = new QHBoxLayout(this);
+  columns->addLayout(left, 0);
+  columns->addWidget(BuildMotionProfileGroup(graphs), 1);
+  columns->addWidget(BuildSuitableMotorGroup(), 0);
+  Connect();
+}
+
+DlgSizingPage::~DlgSizingPage() = default;
+
+void DlgSizingPage::OnInitDialog() { logic_.OnInitDialog(); }
+
+QPushButton* DlgSizingPage::CalculatorButton() const {
+  return controls_.WidgetAs<QPushButton>(id::kCalculatorButton);
+}
+
+QGroupBox* DlgSizingPage::BuildVelocityProfileGroup() {
+  auto* group = Make<QGroupBox>(id::kVelocityProfileGroup);
+  auto* layout = new QVBoxLayout(group);
+  auto* trapezoidal = Make<QRadioButton>(id::kTrapezoidal);
+  auto* triangular = Make<QRadioButton>(id::kTriangular);
+  trapezoidal->setParent(group);
+  triangular->setParent(group);
+  layout->addWidget(trapezoidal);
+  layout->addWidget(triangular);
+  return group;
+}
+
+QGroupBox* DlgSizingPage::BuildPreferenceGroup() {
+  auto* group = Make<QGroupBox>(id::kPreferenceGroup);
+  auto* layout = new QVBoxLayout(group);
+  for (const ControlId box : {id::kPreferVelocity, id::kPreferAcceleration, id::kPreferTime}) {
+    layout->addWidget(Make<QCheckBox>(box));
+  }
+  return group;
+}
+
+QGroupBox* DlgSizingPage::BuildConditionsGroup() {
+  auto* group = Make<QGroupBox>(id::kConditionsGroup);
+  auto* grid = new QGridLayout(group);
+  auto* userEntry = Make<QLabel>(id::kUserEntryHeading);
+  auto* calculated = Make<QLabel>(id::kCalculatedHeading);
+  userEntry->setAlignment(Qt::AlignCenter);
+  calculated->setAlignment(Qt::AlignCenter);
+  grid->addWidget(userEntry, 0, 1);
+  grid->addWidget(calculated, 0, 3);
+  const PageForm& form = FormOf(logic_.Kind());
+  int row = 1;
+  for (const ConditionRow& condition : form.conditions) {
+    grid->addWidget(Make<QLabel>(condition.label), row, 0);
+    if (condition.entry == id::kCalculatorButton) {
+      grid->addWidget(Make<QPushButton>(condition.entry), row, 1);
+    } else {
+      grid->addWidget(Make<QLineEdit>(condition.entry), row, 1);
+    }
+    grid->addWidget(UnitLabel(condition.unit, group), row, 2);
+    grid->addWidget(Make<DisplayField>(condition.calculated), row, 3);
+    grid->addWidget(UnitLabel(condition.unit, group), row, 4);
+    ++row;
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  return group;
+}
+
+void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column, const ValueRow* rows, int count) {
+  for (int i = 0; i < count; ++i) {
+    grid->addWidget(Make<QLabel>(rows[i].label), firstRow + i, column);
+    grid->addWidget(Make<DisplayField>(rows[i].field), firstRow + i, column + 1);
+    grid->addWidget(UnitLabel(rows[i].unit, grid->parentWidget()), firstRow + i, column + 2);
+  }
+}
+
+QGroupBox* DlgSizingPage::BuildResultGroup() {
+  auto* group = Make<QGroupBox>(id::kResultGroup);
+  auto* grid = new QGridLayout(group);
+  const PageForm& form = FormOf(logic_.Kind());
+  AddValueRows(grid, 0, 0, &form.results[0], 2);  // the two loads
+  AddValueRows(grid, 0, 3, &form.results[2], 4);  // the four times
+  grid->addWidget(Make<QPushButton>(id::kCalculateProfile), 3, 0, 1, 3);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(4, 1);
+  return group;
+}
+
+QGroupBox* DlgSizingPage::BuildSuitableMotorGroup() {
+  auto* group = Make<QGroupBox>(id::kSuitableMotorGroup);
+  auto* grid = new QGridLayout(group);
+  int row = 0;
+  for (const auto& [label, list] : {std::pair{id::kSafetyFactorLabel, id::kSafetyFactor},
+                                    std::pair{id::kMotorFamilyLabel, id::kMotorFamily},
+                                    std::pair{id::kSelectedMotorLabel, id::kSelectedMotor},
+                                    std::pair{id::kSuitableMotorsLabel, id::kSuitableMotors}}) {
+    grid->addWidget(Make<QLabel>(label), row, 0);
+    auto* combo = Make<QComboBox>(list);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(14);
+    grid->addWidget(combo, row, 1, 1, 2);
+    ++row;
+  }
+  const PageForm& form = FormOf(logic_.Kind());
+  AddValueRows(grid, row, 0, form.motor, 10);
+  row += 10;
+  grid->addWidget(Make<QPushButton>(id::kCalculateMotor), row++, 0, 1, 3);
+
+  auto* application = Make<QGroupBox>(id::kApplicationGroup);
+  auto* applicationGrid = new QGridLayout(application);
+  AddValueRows(applicationGrid, 0, 0, form.application, 5);
+  applicationGrid->setColumnStretch(1, 1);
+  grid->addWidget(application, row++, 0, 1, 3);
+  grid->setRowStretch(row, 1);
+  grid->setColumnStretch(1, 1);
+  return group;
+}
+
+QGroupBox* DlgSizingPage::BuildMotionProfileGroup(GraphWidgetFactory& graphs) {
+  auto* group = Make<QGroupBox>(id::kMotionProfileGroup);
+  auto* layout = new QVBoxLayout(group);
+  for (const ControlId graphId : {id::kVelocityGraph, id::kLoadGraph}) {
+    GraphControl* control = nullptr;
+    QWidget* graph = graphs.CreateGraph(group, &control);
+    if (graph == nullptr) continue;
+    graph->setMinimumSize(420, 240);
+    controls_.Bind(graphId, graph);
+    controls_.BindGraph(graphId, control);
+    layout->addWidget(graph, 1);
+  }
+  return group;
+}
+
+void DlgSizingPage::Connect() {
+  connect(controls_.WidgetAs<QRadioButton>(id::kTrapezoidal), &QRadioButton::clicked, this,
+          [this] { logic_.OnTrapezoidalClicked(); });
+  connect(controls_.WidgetAs<QRadioButton>(id::kTriangular), &QRadioButton::clicked, this,
+          [this] { logic_.OnTriangularClicked(); });
+  for (const ControlId box : {id::kPreferVelocity, id::kPreferAcceleration, id::kPreferTime}) {
+    connect(controls_.WidgetAs<QCheckBox>(box), &QCheckBox::clicked, this,
+            [this, box] { logic_.OnPreferenceClicked(box); });
+  }
+  // Only a user's choice runs a list's handler: "activated" is never emitted for a selection the
+  // program makes.
+  const auto onActivated = [this](ControlId list, void (SizingPage::*handler)()) {
+    connect(controls_.WidgetAs<QComboBox>(list), &QComboBox::activated, this,
+            [this, handler] { (logic_.*handler)(); });
+  };
+  onActivated(id::kSafetyFactor, &SizingPage::OnSelchangeSafetyFactor);
+  onActivated(id::kMotorFamily, &SizingPage::OnSelchangeMotorFamily);
+  onActivated(id::kSelectedMotor, &SizingPage::OnSelchangeSelectedMotor);
+  onActivated(id::kSuitableMotors, &SizingPage::OnSelchangeSuitableMotor);
+  connect(controls_.WidgetAs<QPushButton>(id::kCalculateProfile), &QPushButton::clicked, this,
+          [this] { logic_.OnCalculateProfile(); });
+  connect(controls_.WidgetAs<QPushButton>(id::kCalculateMotor), &QPushButton::clicked, this,
+          [this] { logic_.OnCalculateMotor(); });
+}
+
+DlgLinearMotor::DlgLinearMotor(const MessageTable& messages, std::string databaseFolder,
+                               GraphWidgetFactory& graphs, MessagePresenter& presenter, QWidget* parent)
+    : DlgSizingPage(MotorKind::Linear, messages, std::move(databaseFolder), graphs, presenter, parent) {}
+
+DlgDDR::DlgDDR(const MessageTable& messages, std::string databaseFolder, GraphWidgetFactory& graphs,
+               MessagePresenter& presenter, QWidget* calculatorOwner, QWidget* parent)
+    : DlgSizingPage(MotorKind::Rotary, messages, std::move(databaseFolder), graphs, presenter, parent),
+      calculatorOwner_(calculatorOwner),
+      presenter_(presenter) {
+  connect(CalculatorButton(), &QPushButton::clicked, this, &DlgDDR::OnCalculatorClicked);
+}
+
+void DlgDDR::OnInitDialog() {
+  // The calculator exists, hidden, before the page's own set-up.
+  calculator_ = new DlgCalcInertia(Controls(), presenter_, calculatorOwner_);
+  DlgSizingPage::OnInitDialog();
+}
+
+void DlgDDR::OnCalculatorClicked() {
+  if (calculator_ != nullptr) calculator_->OpenCentred();
+}
+
+}  // namespace zolt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+namespace zolt {
+
+// Installed on the application: key presses of Enter (main and keypad) and Escape are swallowed
+// before any window sees them, so neither presses a default button nor closes a window. Inside a
+// message box they dismiss the box as usual.
+class EnterEscapeFilter final : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace zolt

@@ -1,0 +1,275 @@
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/InterfaceTexts.h"
+#include "database/ProgramFolder.h"
+#include "gui/DlgCalcInertia.h"
+#include "gui/EnterEscapeFilter.h"
+#include "gui/ZoltMotorSizerDlg.h"
+#include "inertia/InertiaControlIds.h"
+#include "pages/ControlIds.h"
+#include "plot/charts/GraphPluginLoader.h"
+
+namespace zolt {
+namespace {
+
+namespace id = ids;
+
+class RecordingPresenter final : public MessagePresenter {
+ public:
+  void Show(QWidget*, const QString& text) override { messages.append(text); }
+  QStringList messages;
+};
+
+QString ProgramFolderQt() { return QString::fromStdString(ProgramFolder()); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  GraphWidgetFactory* graphs_ = nullptr;
+  RecordingPresenter presenter_;
+  std::unique_ptr<ZoltMotorSizerDlg> window_;
+  QTimer modalWatchdog_;
+
+  WidgetControls& Linear() { return window_->LinearPageDialog().Controls(); }
+  QLineEdit* Field(WidgetControls& page, ControlId field) { return page.WidgetAs<QLineEdit>(field); }
+  QString Text(WidgetControls& page, ControlId field) { return QString::fromStdString(page.Text(field)); }
+
+  void Type(WidgetControls& page, ControlId field, const QString& text) {
+    QLineEdit* edit = Field(page, field);
+    QVERIFY(edit != nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+
+  void Click(WidgetControls& page, ControlId button) {
+    auto* widget = page.WidgetAs<QAbstractButton>(button);
+    QVERIFY(widget != nullptr);
+    // Check boxes and radio buttons take clicks on their mark and text, not on the empty space
+    // their layout may give them.
+    const bool marked = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+    const QPoint at = marked ? QPoint(6, widget->height() / 2) : widget->rect().center();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+  }
+
+  void EnterWorkedMove() {
+    Type(Linear(), id::kMaxVelocityEntry, "1");
+    Type(Linear(), id::kMaxAccelerationEntry, "2");
+    Type(Linear(), id::kTravelDistanceEntry, "1");
+    Type(Linear(), id::kPayloadMassEntry, "10");
+    Type(Linear(), id::kDwellTimeEntry, "0.5");
+    Type(Linear(), id::kFrictionEntry, "5");
+  }
+
+  // What the plot module drew, once its pending state has been applied.
+  QList<QPointF> Plotted(WidgetControls& page, ControlId graph) {
+    QCoreApplication::processEvents();
+    auto* view = page.Widget(graph)->findChild<QChartView*>();
+    if (view == nullptr) view = qobject_cast<QChartView*>(page.Widget(graph));
+    if (view == nullptr || view->chart()->series().isEmpty()) return {};
+    return static_cast<QXYSeries*>(view->chart()->series().first())->points();
+  }
+
+ private slots:
+  void initTestCase() {
+    graphs_ = LoadGraphPlugin(ProgramFolderQt(), nullptr);
+    QVERIFY2(graphs_ != nullptr, "the plot module must be built beside the tests");
+    qApp->installEventFilter(new EnterEscapeFilter(qApp));
+    // No test may leave a modal dialog open: every message goes through the presenter.
+    connect(&modalWatchdog_, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QFAIL("an unexpected modal dialog opened");
+      }
+    });
+    modalWatchdog_.start(200);
+  }
+
+  void init() {
+    presenter_.messages.clear();
+    window_ = std::make_unique<ZoltMotorSizerDlg>(*graphs_, presenter_,
+                                                   std::string(ZOLT_FIXTURES_DIR) + "/pages/Database");
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() { window_.reset(); }
+
+  void startsWithOneTabTheLinearPageAndEnglish() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Arvantis Motor Sizer V2.2"));
+    QCOMPARE(window_->Tabs()->count(), 1);
+    QCOMPARE(window_->Tabs()->tabText(0), QStringLiteral("Linear Motor"));
+    QVERIFY(window_->LinearPageDialog().isVisible());
+    QVERIFY(!window_->RotaryPageDialog().isVisible());
+    QCOMPARE(window_->LanguageButton()->text(), QStringLiteral("中 文"));
+    QCOMPARE(Text(Linear(), id::kCalculateProfile), QStringLiteral("Calculate Profile"));
+    QCOMPARE(Text(window_->RotaryPageDialog().Controls(), id::kCalculatorButton), QStringLiteral("Calculator"));
+    QCOMPARE(Text(Linear(), id::kMotorFamily), QStringLiteral("F2"));
+    QCOMPARE(Linear().ListCount(id::kSelectedMotor), 4);
+    QCOMPARE(Linear().ListSelection(id::kSelectedMotor), -1);
+    QVERIFY(Linear().IsChecked(id::kTrapezoidal));
+    QVERIFY(!Field(Linear(), id::kRequiredRms)->isEnabled() || Field(Linear(), id::kRequiredRms)->isReadOnly());
+    QVERIFY(presenter_.messages.isEmpty());
+  }
+
+  void calculateProfileByTypingAndClicking() {
+    EnterWorkedMove();
+    Click(Linear(), id::kCalculateProfile);
+    QVERIFY(presenter_.messages.isEmpty());
+    QCOMPARE(Text(Linear(), id::kRequiredRms), QStringLiteral("14.790"));
+    QCOMPARE(Text(Linear(), id::kRequiredPeak), QStringLiteral("25.000"));
+    QCOMPARE(Text(Linear(), id::kCycleTime), QStringLiteral("2.000"));
+    QCOMPARE(Text(Linear(), id::kTravelTimeEntry), QStringLiteral("0"));
+    const QList<QPointF> load = Plotted(Linear(), id::kLoadGraph);
+    const QList<QPointF> expected = {{0, 25}, {0.5, 25}, {0.5, 5}, {1, 5}, {1, -15}, {1.5, -15}, {1.5, 0}, {2, 0}};
+    QCOMPARE(load, expected);
+    QCOMPARE(Plotted(Linear(), id::kVelocityGraph).size(), 5);
+  }
+
+  void optionRuleClicksShowTheirMessages() {
+    Click(Linear(), id::kPreferTime);
+    QVERIFY(!Linear().IsChecked(id::kPreferTime));
+    QCOMPARE(presenter_.messages, QStringList{QStringLiteral("You can just choose one or two from three！")});
+    Click(Linear(), id::kTriangular);
+    QVERIFY(Linear().IsChecked(id::kPreferTime));
+    QVERIFY(!Linear().IsChecked(id::kPreferVelocity));
+    Click(Linear(), id::kPreferVelocity);
+    QVERIFY(!Linear().IsChecked(id::kPreferVelocity));
+    QCOMPARE(presenter_.messages.last(), QStringLiteral("You can just choose one from three！"));
+  }
+
+  void languageButtonTwice() {
+    WidgetControls& rotary = window_->RotaryPageDialog().Controls();
+    QTest::mouseClick(window_->LanguageButton(), Qt::LeftButton);
+    QCOMPARE(window_->LanguageButton()->text(), QStringLiteral("English"));
+    QCOMPARE(window_->Tabs()->tabText(0), QStringLiteral("直线电机"));
+    QCOMPARE(window_->Tabs()->count(), 1);
+    QVERIFY(window_->LinearPageDialog().isVisible());
+    QVERIFY(!window_->RotaryPageDialog().isVisible());
+    QCOMPARE(Text(Linear(), id::kCalculateMotor), QStringLiteral("计算电机"));
+    QCOMPARE(Text(rotary, id::kCalculatorButton), QStringLiteral("计算器"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Arvantis Motor Sizer V2.2"));
+    // A message after the switch is in the new language.
+    Type(Linear(), id::kPayloadMassEntry, "1000000");
+    Type(Linear(), id::kTravelDistanceEntry, "1");
+    Type(Linear(), id::kMaxVelocityEntry, "1");
+    Type(Linear(), id::kMaxAccelerationEntry, "1");
+    Click(Linear(), id::kCalculateMotor);
+    QCOMPARE(presenter_.messages, QStringList{QStringLiteral("找不到合适的电机！")});
+
+    QTest::mouseClick(window_->LanguageButton(), Qt::LeftButton);
+    QCOMPARE(window_->LanguageButton()->text(), QStringLiteral("中 文"));
+    QCOMPARE(window_->Tabs()->tabText(0), QStringLiteral("Linear Motor"));
+    QCOMPARE(Text(Linear(), id::kCalculateMotor), QStringLiteral("Calculate Motor"));
+    QCOMPARE(Text(rotary, id::kPayloadLabel), QStringLiteral("Payload Inertia"));
+    QCOMPARE(window_->Tabs()->currentIndex(), 0);
+  }
+
+  void inertiaCalculatorAcceptFillsThePayloadInertia() {
+    DlgDDR& rotary = window_->RotaryPageDialog();
+    rotary.OnCalculatorClicked();
+    DlgCalcInertia* calculator = rotary.Calculator();
+    QVERIFY(calculator != nullptr && calculator->isVisible());
+    QCOMPARE(calculator->windowTitle(), QStringLiteral("Inertia Calculator"));
+    WidgetControls& cylinder = calculator->ShapeControls(ShapeKind::SolidCylinder);
+    Type(cylinder, inertia_ids::kOuterDiameter, "0.1");
+    Type(cylinder, inertia_ids::kMass, "2");
+    Click(calculator->Controls(), inertia_ids::kCalculate);
+    QCOMPARE(Text(calculator->Controls(), inertia_ids::kCalcInertia), QStringLiteral("0.003"));
+    Click(calculator->Controls(), inertia_ids::kAccept);
+    QVERIFY(!calculator->isVisible());
+    QCOMPARE(Text(rotary.Controls(), id::kPayloadInertiaCalculated), QStringLiteral("0.003"));
+    // Reopened, it shows what was left there; the language switch never touches it.
+    QTest::mouseClick(window_->LanguageButton(), Qt::LeftButton);
+    rotary.OnCalculatorClicked();
+    QCOMPARE(Text(cylinder, inertia_ids::kOuterDiameter), QStringLiteral("0.1"));
+    QCOMPARE(Text(calculator->Controls(), inertia_ids::kCalculate), QStringLiteral("Calculate"));
+    calculator->hide();
+  }
+
+  void familySearchMatchesTheCommandLineTool() {
+    // The bundled catalogue, searched by the window and by motorsizer with the same entries.
+    const QString catalogue = ProgramFolderQt() + QStringLiteral("/Database");
+    ZoltMotorSizerDlg bundled(*graphs_, presenter_, catalogue.toStdString());
+    WidgetControls& page = bundled.LinearPageDialog().Controls();
+    const std::pair<ControlId, const char*> entries[] = {
+        {id::kMaxVelocityEntry, "1"}, {id::kMaxAccelerationEntry, "2"}, {id::kTravelDistanceEntry, "1"},
+        {id::kPayloadMassEntry, "10"}, {id::kDwellTimeEntry, "0.5"}, {id::kFrictionEntry, "5"}};
+    for (const auto& [field, text] : entries) Type(page, field, QString::fromLatin1(text));
+    Click(page, id::kCalculateMotor);
+    QStringList listed;
+    for (int i = 0; i < page.ListCount(id::kSuitableMotors); ++i) {
+      listed << QString::fromStdString(page.ListEntry(id::kSuitableMotors, i));
+    }
+    QVERIFY(!listed.isEmpty());
+
+    QProcess cli;
+    cli.start(ProgramFolderQt() + QStringLiteral("/motorsizer"),
+              {"motor", "--database", catalogue, "--travel-distance", "1", "--max-velocity", "1",
+               "--max-acceleration", "2", "--payload", "10", "--dwell-time", "0.5", "--friction", "5", "--json"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QString json = QString::fromUtf8(cli.readAllStandardOutput());
+    QString expected = QStringLiteral("\"suitable_motors\": [");
+    for (int i = 0; i < listed.size(); ++i) {
+      expected += (i ? QStringLiteral(", \"") : QStringLiteral("\"")) + listed[i] + QStringLiteral("\"");
+    }
+    expected += QStringLiteral("]");
+    QVERIFY2(json.contains(expected), qPrintable(json));
+  }
+
+  void missingPlotModuleSaysSoAndEnds() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString copy = folder.filePath(QStringLiteral("ZoltMotorSizer"));
+    QVERIFY(QFile::copy(ProgramFolderQt() + QStringLiteral("/ZoltMotorSizer"), copy));
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZOLT_MESSAGES"), QStringLiteral("stderr"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(copy, {});
+    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("找不到Graph控件!")));
+    QVERIFY(program.exitCode() != 0);
+  }
+
+  void enterAndEscapeChangeNothing() {
+    EnterWorkedMove();
+    QLineEdit* distance = Field(Linear(), id::kTravelDistanceEntry);
+    distance->setFocus();
+    QTest::keyClick(distance, Qt::Key_Return);
+    QTest::keyClick(distance, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(distance, Qt::Key_Escape);
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(window_->isVisible());
+    QCOMPARE(Text(Linear(), id::kRequiredRms), QString());
+    QCOMPARE(distance->text(), QStringLiteral("1"));
+    QVERIFY(presenter_.messages.isEmpty());
+  }
+};
+
+}  // namespace zolt
+
+QTEST_MAIN(zolt::MainWindowTest)
+#include "MainWindowTest.moc"
