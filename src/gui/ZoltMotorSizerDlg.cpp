@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -10,20 +9,16 @@
 #include <QVBoxLayout>
 
 #include "app/InterfaceTexts.h"
+#include "gui/Banner.h"
 
 namespace zolt {
 
 ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresenter& presenter,
                                      std::string databaseFolder) {
-  setWindowIcon(QIcon(QStringLiteral(":/icons/zoltmotorsizer.png")));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/256x256/zoltmotorsizer.png")));
   setWindowTitle(QString::fromUtf8(kWindowTitle));
 
-  banner_ = new QLabel(this);
-  banner_->setPixmap(QPixmap(QStringLiteral(":/banner.png")));
-  banner_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  banner_->setStyleSheet(QStringLiteral("background-color: #15181d;"));
-  banner_->setMinimumWidth(1);
-  banner_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  banner_ = new Banner(QPixmap(QStringLiteral(":/banner.png")), this);
 
   languageButton_ = new QPushButton(QString::fromUtf8(kLanguageButtonWhileEnglish), this);
   languageButton_->setAutoDefault(false);

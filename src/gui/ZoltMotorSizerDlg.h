@@ -9,7 +9,6 @@
 #include "gui/MessagePresenter.h"
 #include "plot/charts/GraphWidgetFactory.h"
 
-class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -46,7 +45,7 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   void OnTabSelectionChanged(int index);
 
   MessageTable messages_;
-  QLabel* banner_ = nullptr;
+  QWidget* banner_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QPushButton* languageButton_ = nullptr;
   DlgLinearMotor* linearPage_ = nullptr;

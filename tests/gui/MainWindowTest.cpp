@@ -79,13 +79,18 @@ class MainWindowTest : public QObject {
     Type(Linear(), id::kFrictionEntry, "5");
   }
 
-  // What the plot module drew, once its pending state has been applied.
-  QList<QPointF> Plotted(WidgetControls& page, ControlId graph) {
+  // The chart the plot module drew into, once its pending state has been applied.
+  QChart* ChartOf(WidgetControls& page, ControlId graph) {
     QCoreApplication::processEvents();
-    auto* view = page.Widget(graph)->findChild<QChartView*>();
-    if (view == nullptr) view = qobject_cast<QChartView*>(page.Widget(graph));
-    if (view == nullptr || view->chart()->series().isEmpty()) return {};
-    return static_cast<QXYSeries*>(view->chart()->series().first())->points();
+    auto* view = qobject_cast<QChartView*>(page.Widget(graph));
+    if (view == nullptr) view = page.Widget(graph)->findChild<QChartView*>();
+    return view == nullptr ? nullptr : view->chart();
+  }
+
+  QList<QPointF> Plotted(WidgetControls& page, ControlId graph) {
+    QChart* chart = ChartOf(page, graph);
+    if (chart == nullptr || chart->series().isEmpty()) return {};
+    return static_cast<QXYSeries*>(chart->series().first())->points();
   }
 
  private slots:
@@ -166,6 +171,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!window_->RotaryPageDialog().isVisible());
     QCOMPARE(Text(Linear(), id::kCalculateMotor), QStringLiteral("计算电机"));
     QCOMPARE(Text(rotary, id::kCalculatorButton), QStringLiteral("计算器"));
+    QCOMPARE(ChartOf(Linear(), id::kLoadGraph)->title(), QStringLiteral("图 2: 推力 Vs 时间"));
+    QCOMPARE(ChartOf(rotary, id::kVelocityGraph)->title(), QStringLiteral("图 1: 速度 Vs 时间"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Arvantis Motor Sizer V2.2"));
     // A message after the switch is in the new language.
     Type(Linear(), id::kPayloadMassEntry, "1000000");

@@ -1,0 +1,63 @@
+// Fills the linear page with a sample move, presses "Calculate Profile" and "Calculate Motor" as
+// a user would, and saves the main window in English and in Chinese.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+
+#include "database/DatabasePath.h"
+#include "database/ProgramFolder.h"
+#include "gui/EnterEscapeFilter.h"
+#include "gui/MessagePresenter.h"
+#include "gui/ZoltMotorSizerDlg.h"
+#include "pages/ControlIds.h"
+#include "plot/charts/GraphPluginLoader.h"
+
+namespace {
+
+void Save(QWidget& window, const QString& path) {
+  // The plots apply their changes on the next turns of the event loop and lay out after that.
+  for (int turn = 0; turn < 10; ++turn) {
+    QApplication::processEvents();
+    QThread::msleep(20);
+  }
+  if (!window.grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const QString outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  zolt::StderrPresenter presenter;
+  zolt::GraphWidgetFactory* graphs =
+      zolt::LoadGraphPlugin(QString::fromStdString(zolt::ProgramFolder()), nullptr);
+  if (graphs == nullptr) {
+    std::fprintf(stderr, "the plot module is missing\n");
+    return 1;
+  }
+  zolt::ZoltMotorSizerDlg window(*graphs, presenter, zolt::DefaultDatabaseFolder());
+  window.resize(1400, 820);
+  window.show();
+
+  QTimer::singleShot(300, [&] {
+    zolt::WidgetControls& page = window.LinearPageDialog().Controls();
+    namespace id = zolt::ids;
+    const std::pair<zolt::ControlId, const char*> move[] = {
+        {id::kMaxVelocityEntry, "1.5"}, {id::kMaxAccelerationEntry, "10"}, {id::kTravelDistanceEntry, "0.6"},
+        {id::kPayloadMassEntry, "12"},  {id::kDwellTimeEntry, "0.3"},      {id::kFrictionEntry, "8"},
+        {id::kOpposingEntry, "0"}};
+    for (const auto& [field, text] : move) page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
+    page.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();
+    page.WidgetAs<QAbstractButton>(id::kCalculateMotor)->click();
+    Save(window, outputFolder + QStringLiteral("/screenshot-english.png"));
+    window.LanguageButton()->click();
+    Save(window, outputFolder + QStringLiteral("/screenshot-chinese.png"));
+    application.quit();
+  });
+  return application.exec();
+}
