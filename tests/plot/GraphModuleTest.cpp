@@ -85,6 +85,7 @@ class GraphModuleTest : public QObject {
   void drawingReachesTheChart();
   void curveColourIsReadAsBlueGreenRed_data();
   void curveColourIsReadAsBlueGreenRed();
+  void oneTurnIsEnoughForThePaintedChart();
   void captionsKeepTheirUtf8Text();
   void resetLeavesNoEarlierPoint();
   void pointsOfOtherCurvesAreIgnored();
@@ -183,6 +184,18 @@ void GraphModuleTest::curveColourIsReadAsBlueGreenRed() {
   control->SetCurveColor(bgr);
   QCoreApplication::processEvents();
   QCOMPARE(PartsOf(graph.get()).curve->pen().color(), shown);
+}
+
+void GraphModuleTest::oneTurnIsEnoughForThePaintedChart() {
+  zolt::GraphControl* control = nullptr;
+  auto graph = NewGraph(&control);
+  QCoreApplication::processEvents();
+  // From the initial 0..1 to a range with a finer tick step.
+  DrawVelocityCurve(*control);
+  QCoreApplication::processEvents();
+  const QImage afterOneTurn = graph->grab().toImage();
+  for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+  QCOMPARE(graph->grab().toImage(), afterOneTurn);
 }
 
 void GraphModuleTest::captionsKeepTheirUtf8Text() {

@@ -1,6 +1,7 @@
 #include "plot/charts/ChartGraph.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
@@ -123,6 +124,9 @@ void ChartGraph::ApplyToChart() {
   if (rangesChanged_ || pointsChanged_) {
     ShowRange(timeAxis_, xRange_);
     ShowRange(valueAxis_, yRange_);
+    // A smaller tick step only takes effect at the chart's next layout, which Qt would post as one
+    // more event; laying out now lets whatever paints next show the finished chart.
+    chart()->layout()->activate();
   }
   captionChanged_ = valueAxisTitleChanged_ = penChanged_ = rangesChanged_ = pointsChanged_ = false;
 }
