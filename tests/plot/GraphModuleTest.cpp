@@ -227,6 +227,9 @@ void GraphModuleTest::resetLeavesNoEarlierPoint() {
   for (int corner = 0; corner < 8; ++corner) control->AppendPoint(corner, 100.0 + corner, 0);
   QCoreApplication::processEvents();
   QCOMPARE(parts.curve->count(), 8);
+  // Points far outside do not refit the axes: the plot keeps the ranges last given.
+  QCOMPARE(parts.valueAxis->min(), 0.0);
+  QCOMPARE(parts.valueAxis->max(), 1.0);
   DrawVelocityCurve(*control);
   QCoreApplication::processEvents();
   QCOMPARE(parts.curve->points(), kVelocityCorners);

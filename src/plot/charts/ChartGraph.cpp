@@ -121,7 +121,7 @@ void ChartGraph::ApplyToChart() {
   if (penChanged_) curve_->setPen(QPen(curveColor_, curveWidth_));
   // One replace instead of point-by-point appends, which re-lay the chart out for every point.
   if (pointsChanged_) curve_->replace(points_);
-  if (rangesChanged_ || pointsChanged_) {
+  if (rangesChanged_) {
     ShowRange(timeAxis_, xRange_);
     ShowRange(valueAxis_, yRange_);
     // A smaller tick step only takes effect at the chart's next layout, which Qt would post as one
