@@ -135,7 +135,9 @@ TEST(InterfaceTextsTest, NoControlGetsTwoTextsOnOnePage) {
       if (text.scope != TextScope::BothPages && text.scope != page) continue;
       EXPECT_TRUE(seen.insert(text.id).second) << "control " << text.id;
     }
-    if (page == TextScope::RotaryPage) EXPECT_FALSE(seen.count(CalculatorButtonText().id));
+    if (page == TextScope::RotaryPage) {
+      EXPECT_FALSE(seen.count(CalculatorButtonText().id));
+    }
   }
 }
 
