@@ -1,0 +1,150 @@
+#include "cli/PageDriver.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cli/PageFields.h"
+#include "database/DatabasePath.h"
+#include "pages/ControlIds.h"
+
+namespace zolt::cli {
+namespace {
+
+constexpr ControlId kPreferenceBoxes[] = {ids::kPreferVelocity, ids::kPreferAcceleration,
+                                          ids::kPreferTime};
+
+// A click on a radio button or check box: the mark changes first, then the handler runs.
+void ClickPreference(HeadlessWindow& window, ControlId box) {
+  MemoryControls& controls = window.Controls();
+  controls.SetChecked(box, !controls.IsChecked(box));
+  window.Page().OnPreferenceClicked(box);
+}
+
+void ClickShape(HeadlessWindow& window, ProfileClick click) {
+  MemoryControls& controls = window.Controls();
+  const bool trapezoidal = click == ProfileClick::Trapezoidal;
+  controls.SetChecked(ids::kTrapezoidal, trapezoidal);
+  controls.SetChecked(ids::kTriangular, !trapezoidal);
+  if (trapezoidal)
+    window.Page().OnTrapezoidalClicked();
+  else
+    window.Page().OnTriangularClicked();
+}
+
+std::optional<UsageError> ClickPreferences(HeadlessWindow& window, const std::vector<ControlId>& boxes) {
+  MemoryControls& controls = window.Controls();
+  for (const ControlId box : kPreferenceBoxes) {
+    if (controls.IsChecked(box)) ClickPreference(window, box);
+  }
+  for (const ControlId box : boxes) {
+    const std::size_t shown = controls.Messages().size();
+    ClickPreference(window, box);
+    if (controls.Messages().size() > shown) {
+      return UsageError{"--prefer refused: " + controls.Messages().back()};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string ListedEntries(const MemoryControls& controls, ControlId list) {
+  std::string listed;
+  for (const std::string& entry : controls.ListEntries(list)) {
+    listed += listed.empty() ? "\"" : ", \"";
+    listed += entry + "\"";
+  }
+  return listed.empty() ? "nothing" : listed;
+}
+
+// Picks the first entry with exactly this text, as a user's choice would, or refuses.
+std::optional<UsageError> Choose(MemoryControls& controls, ControlId list, const std::string& entry,
+                                 std::string_view what) {
+  const std::vector<std::string>& entries = controls.ListOf(list).entries;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i] == entry) {
+      controls.SelectListEntry(list, static_cast<int>(i));
+      return std::nullopt;
+    }
+  }
+  return UsageError{std::string(what) + " \"" + entry + "\" is not listed; the list holds " +
+                    ListedEntries(controls, list)};
+}
+
+std::optional<UsageError> FillPage(HeadlessWindow& window, const PageOptions& options) {
+  MemoryControls& controls = window.Controls();
+  SizingPage& page = window.Page();
+  if (options.shape) ClickShape(window, *options.shape);
+  if (options.preferences) {
+    if (auto error = ClickPreferences(window, *options.preferences)) return error;
+  }
+  const std::span<const ConditionRow> rows = ConditionRows(window.Kind());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (options.entries[i]) controls.SetText(rows[i].entry, *options.entries[i]);
+  }
+  if (options.safetyFactor) {
+    if (auto error = Choose(controls, ids::kSafetyFactor, *options.safetyFactor, "--safety-factor")) {
+      return error;
+    }
+    page.OnSelchangeSafetyFactor();
+  }
+  return std::nullopt;
+}
+
+std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& options) {
+  MemoryControls& controls = window.Controls();
+  SizingPage& page = window.Page();
+  if (options.family) {
+    if (auto error = Choose(controls, ids::kMotorFamily, *options.family, "--family")) return error;
+    page.OnSelchangeMotorFamily();
+  }
+  if (options.motor) {
+    if (auto error = Choose(controls, ids::kSelectedMotor, *options.motor, "--motor")) return error;
+    page.OnSelchangeSelectedMotor();
+  }
+  // "Calculate Motor" would search the family through its "--Any--" entry, which only a loaded
+  // motor list has.
+  if (controls.ListCount(ids::kSelectedMotor) == 0) {
+    if (controls.ListSelection(ids::kMotorFamily) < 0) {
+      return UsageError{"no motor family is selected; choose one with --family (the list holds " +
+                        ListedEntries(controls, ids::kMotorFamily) + ")"};
+    }
+    return UsageError{"the family \"" + controls.Text(ids::kMotorFamily) +
+                      "\" has no readable motor list, so there is no motor to check"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(const PageCommand& command) {
+  const PageOptions& options = command.options;
+  const std::string database = options.database.value_or(DefaultDatabaseFolder());
+  const bool needsCatalogue = command.which == Subcommand::Motor;
+  std::error_code ignored;
+  if ((needsCatalogue || options.database) && !std::filesystem::is_directory(database, ignored)) {
+    return UsageError{"the catalogue folder \"" + database + "\" does not exist"};
+  }
+
+  auto window = std::make_unique<HeadlessWindow>(options.kind, database, options.language);
+  if (auto error = FillPage(*window, options)) return *error;
+  if (command.which == Subcommand::Profile) {
+    window->Page().OnCalculateProfile();
+  } else {
+    if (auto error = PickMotor(*window, options)) return *error;
+    window->Page().OnCalculateMotor();
+  }
+  return window;
+}
+
+bool CalculationRefused(const HeadlessWindow& window) {
+  const MessageTable& table = window.Messages();
+  for (const std::string& message : window.Controls().Messages()) {
+    if (message != table[MessageSlot::SelectedMotorNotSuitable] &&
+        message != table[MessageSlot::NoSuitableMotors]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace zolt::cli

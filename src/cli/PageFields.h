@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "database/MotorKind.h"
+#include "pages/PageControls.h"
+
+namespace zolt::cli {
+
+// One row of the "Conditions" group: the option that types into it, the key it carries in the
+// JSON results, its label, the field the option types into, its Calculated field and its unit.
+struct ConditionRow {
+  std::string_view option;  // "--max-velocity"
+  std::string_view key;     // "max_velocity"
+  ControlId label;
+  ControlId entry;         // the field the option types into
+  bool entryIsCalculated;  // rotary payload: typed straight into the Calculated field
+  ControlId calculated;
+  std::string_view unit;
+};
+
+// A field the program writes, with its label and unit.
+struct ShownField {
+  std::string_view key;
+  ControlId label;
+  ControlId field;
+  std::string_view unit;
+};
+
+// The eight rows, in page order; the same options on both pages.
+std::span<const ConditionRow> ConditionRows(MotorKind kind);
+// "Calculated Result (Payload Only)": required RMS and peak, then the four times.
+std::span<const ShownField> ResultFields(MotorKind kind);
+// The ten motor fields in the order of MotorKeys(kind), which gives their keys (left empty here).
+std::span<const ShownField> MotorFields(MotorKind kind);
+// "Calculated Motor Value For Application".
+std::span<const ShownField> ApplicationFields(MotorKind kind);
+
+}  // namespace zolt::cli

@@ -1,0 +1,71 @@
+#include "cli/RunCommand.h"
+
+#include <filesystem>
+
+#include "cli/CatalogCheck.h"
+#include "cli/HelpText.h"
+#include "cli/InertiaOutput.h"
+#include "cli/PageDriver.h"
+#include "cli/PageJson.h"
+#include "cli/PageReport.h"
+#include "cli/PageSnapshot.h"
+#include "database/DatabasePath.h"
+
+namespace zolt::cli {
+namespace {
+
+CommandOutput Usage(const UsageError& error) {
+  return {{}, "motorsizer: " + error.reason + "\n", kUsage};
+}
+
+CommandOutput RunPage(const PageCommand& command) {
+  auto ran = RunPageCommand(command);
+  if (const UsageError* error = std::get_if<UsageError>(&ran)) return Usage(*error);
+  const HeadlessWindow& window = *std::get<std::unique_ptr<HeadlessWindow>>(ran);
+  const PageSnapshot page = TakeSnapshot(window.Controls(), window.Kind());
+  CommandOutput output;
+  output.out =
+      command.options.json ? PageJson(page) : PageReport(page, command.which == Subcommand::Motor);
+  output.status = CalculationRefused(window) ? kRefused : kRan;
+  return output;
+}
+
+CommandOutput RunInertia(const InertiaCommand& command) {
+  auto ran = RunInertiaCommand(command);
+  if (const UsageError* error = std::get_if<UsageError>(&ran)) return Usage(*error);
+  const InertiaOutcome& outcome = std::get<InertiaOutcome>(ran);
+  CommandOutput output;
+  output.out = command.json ? InertiaJson(outcome) : InertiaReport(outcome);
+  output.status = outcome.messages.empty() ? kRan : kRefused;
+  return output;
+}
+
+CommandOutput RunCatalog(const CatalogCommand& command) {
+  const std::string database = command.database.value_or(DefaultDatabaseFolder());
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(database, ignored)) {
+    return Usage({"the catalogue folder \"" + database + "\" does not exist"});
+  }
+  const CatalogReport report = ListCatalog(database, command.kind, command.check);
+  CommandOutput output{report.listing, {}, kRan};
+  if (command.check) {
+    output.out += "\n";
+    for (const std::string& problem : report.problems) output.out += "problem: " + problem + "\n";
+    output.out += report.problems.empty() ? "no problems\n"
+                                          : std::to_string(report.problems.size()) + " problem(s)\n";
+    if (!report.problems.empty()) output.status = kRefused;
+  }
+  return output;
+}
+
+}  // namespace
+
+CommandOutput RunCommand(const ParsedCommand& command) {
+  if (const auto* help = std::get_if<HelpRequest>(&command)) return {HelpText(help->topic), {}, kRan};
+  if (const auto* error = std::get_if<UsageError>(&command)) return Usage(*error);
+  if (const auto* page = std::get_if<PageCommand>(&command)) return RunPage(*page);
+  if (const auto* inertia = std::get_if<InertiaCommand>(&command)) return RunInertia(*inertia);
+  return RunCatalog(std::get<CatalogCommand>(command));
+}
+
+}  // namespace zolt::cli

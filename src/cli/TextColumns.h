@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zolt::cli {
+
+// The columns a UTF-8 text takes on a terminal: two for East Asian wide characters (the
+// Chinese labels), one for the others.
+std::size_t DisplayWidth(std::string_view utf8);
+
+// Rows of cells written with every column as wide as its widest cell, two blanks apart, each row
+// indented and ended with a line end; trailing blanks are dropped.
+std::string AlignedRows(const std::vector<std::vector<std::string>>& rows, std::string_view indent);
+
+}  // namespace zolt::cli
