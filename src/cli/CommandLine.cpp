@@ -4,7 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "cli/PageFields.h"
+#include "pages/PageFields.h"
 #include "inertia/InertiaControlIds.h"
 #include "pages/ControlIds.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/InterfaceTexts.h"
-#include "cli/PageFields.h"
+#include "pages/PageFields.h"
 #include "cli/TextColumns.h"
 #include "inertia/InertiaCalculator.h"
 #include "inertia/InertiaControlIds.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/PageFields.h"
+#include "pages/PageFields.h"
 #include "database/DatabasePath.h"
 #include "pages/ControlIds.h"
 

@@ -1,6 +1,6 @@
 #include "cli/PageSnapshot.h"
 
-#include "cli/PageFields.h"
+#include "pages/PageFields.h"
 #include "database/MotorRecord.h"
 #include "pages/ControlIds.h"
 

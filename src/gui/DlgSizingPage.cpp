@@ -12,15 +12,15 @@
 
 #include "gui/DisplayField.h"
 #include "gui/DlgCalcInertia.h"
-#include "gui/PageForm.h"
+#include "pages/PageFields.h"
 
 namespace zolt {
 namespace {
 
 namespace id = ids;
 
-QLabel* UnitLabel(const char* unit, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(unit), parent);
+QLabel* UnitLabel(const QString& unit, QWidget* parent) {
+  auto* label = new QLabel(unit, parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   return label;
 }
@@ -100,18 +100,19 @@ QGroupBox* DlgSizingPage::BuildConditionsGroup() {
   calculated->setAlignment(Qt::AlignCenter);
   grid->addWidget(userEntry, 0, 1);
   grid->addWidget(calculated, 0, 3);
-  const PageForm& form = FormOf(logic_.Kind());
   int row = 1;
-  for (const ConditionRow& condition : form.conditions) {
+  for (const ConditionRow& condition : ConditionRows(logic_.Kind())) {
     grid->addWidget(Make<QLabel>(condition.label), row, 0);
-    if (condition.entry == id::kCalculatorButton) {
-      grid->addWidget(Make<QPushButton>(condition.entry), row, 1);
+    // The rotary page has no payload entry: its "Calculator" button stands in that column.
+    if (condition.entryIsCalculated) {
+      grid->addWidget(Make<QPushButton>(id::kCalculatorButton), row, 1);
     } else {
       grid->addWidget(Make<QLineEdit>(condition.entry), row, 1);
     }
-    grid->addWidget(UnitLabel(condition.unit, group), row, 2);
+    const QString unit = QString::fromUtf8(condition.unit.data(), static_cast<qsizetype>(condition.unit.size()));
+    grid->addWidget(UnitLabel(unit, group), row, 2);
     grid->addWidget(Make<DisplayField>(condition.calculated), row, 3);
-    grid->addWidget(UnitLabel(condition.unit, group), row, 4);
+    grid->addWidget(UnitLabel(unit, group), row, 4);
     ++row;
   }
   grid->setColumnStretch(1, 1);
@@ -119,20 +120,23 @@ QGroupBox* DlgSizingPage::BuildConditionsGroup() {
   return group;
 }
 
-void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column, const ValueRow* rows, int count) {
-  for (int i = 0; i < count; ++i) {
-    grid->addWidget(Make<QLabel>(rows[i].label), firstRow + i, column);
-    grid->addWidget(Make<DisplayField>(rows[i].field), firstRow + i, column + 1);
-    grid->addWidget(UnitLabel(rows[i].unit, grid->parentWidget()), firstRow + i, column + 2);
+void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column, std::span<const ShownField> rows) {
+  int row = firstRow;
+  for (const ShownField& shown : rows) {
+    grid->addWidget(Make<QLabel>(shown.label), row, column);
+    grid->addWidget(Make<DisplayField>(shown.field), row, column + 1);
+    const QString unit = QString::fromUtf8(shown.unit.data(), static_cast<qsizetype>(shown.unit.size()));
+    grid->addWidget(UnitLabel(unit, grid->parentWidget()), row, column + 2);
+    ++row;
   }
 }
 
 QGroupBox* DlgSizingPage::BuildResultGroup() {
   auto* group = Make<QGroupBox>(id::kResultGroup);
   auto* grid = new QGridLayout(group);
-  const PageForm& form = FormOf(logic_.Kind());
-  AddValueRows(grid, 0, 0, &form.results[0], 2);  // the two loads
-  AddValueRows(grid, 0, 3, &form.results[2], 4);  // the four times
+  const std::span<const ShownField> results = ResultFields(logic_.Kind());
+  AddValueRows(grid, 0, 0, results.first(2));     // the two loads
+  AddValueRows(grid, 0, 3, results.subspan(2));   // the four times
   grid->addWidget(Make<QPushButton>(id::kCalculateProfile), 3, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(4, 1);
@@ -154,14 +158,14 @@ QGroupBox* DlgSizingPage::BuildSuitableMotorGroup() {
     grid->addWidget(combo, row, 1, 1, 2);
     ++row;
   }
-  const PageForm& form = FormOf(logic_.Kind());
-  AddValueRows(grid, row, 0, form.motor, 10);
-  row += 10;
+  const std::span<const ShownField> motor = MotorFields(logic_.Kind());
+  AddValueRows(grid, row, 0, motor);
+  row += static_cast<int>(motor.size());
   grid->addWidget(Make<QPushButton>(id::kCalculateMotor), row++, 0, 1, 3);
 
   auto* application = Make<QGroupBox>(id::kApplicationGroup);
   auto* applicationGrid = new QGridLayout(application);
-  AddValueRows(applicationGrid, 0, 0, form.application, 5);
+  AddValueRows(applicationGrid, 0, 0, ApplicationFields(logic_.Kind()));
   applicationGrid->setColumnStretch(1, 1);
   grid->addWidget(application, row++, 0, 1, 3);
   grid->setRowStretch(row, 1);

@@ -2,11 +2,13 @@
 
 #include <QWidget>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/MessageTable.h"
 #include "gui/MessagePresenter.h"
 #include "gui/WidgetControls.h"
+#include "pages/PageFields.h"
 #include "pages/SizingPage.h"
 #include "plot/charts/GraphWidgetFactory.h"
 
@@ -41,7 +43,7 @@ class DlgSizingPage : public QWidget {
   QGroupBox* BuildResultGroup();
   QGroupBox* BuildSuitableMotorGroup();
   QGroupBox* BuildMotionProfileGroup(GraphWidgetFactory& graphs);
-  void AddValueRows(QGridLayout* grid, int firstRow, int column, const struct ValueRow* rows, int count);
+  void AddValueRows(QGridLayout* grid, int firstRow, int column, std::span<const ShownField> rows);
   template <typename T>
   T* Make(ControlId id);
   void Connect();

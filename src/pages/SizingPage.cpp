@@ -8,6 +8,7 @@
 #include "database/ListFile.h"
 #include "numbers/FormatFixed3.h"
 #include "numbers/TextToNumber.h"
+#include "pages/PageFields.h"
 #include "profile/ApplicationValues.h"
 #include "profile/MoveProfileSolver.h"
 #include "profile/ProfileCurves.h"
@@ -21,12 +22,6 @@ constexpr double kPiForDegrees = 3.1415926;
 constexpr std::array<const char*, 6> kSafetyFactorTexts = {"0%", "10%", "20%", "30%", "40%", "50%"};
 constexpr std::array<double, 6> kSafetyFactors = {1.0, 1.1, 1.2, 1.3, 1.4, 1.5};
 constexpr int kInitialSafetyFactor = 3;  // "30%"
-
-// The fields the ten shown motor keys go to, in key order.
-constexpr std::array<ControlId, 10> kMotorFields = {
-    ids::kContinuousRating, ids::kPeakRating, ids::kContinuousCurrent, ids::kPeakCurrent,
-    ids::kInductance,       ids::kResistance, ids::kForceConstant,     ids::kBackEmf,
-    ids::kCoilWeight,       ids::kCoilLength};
 
 constexpr std::uint32_t kCurveBlue = 0x00FF0000;
 constexpr std::int32_t kCurveWidth = 2;
@@ -230,7 +225,9 @@ MotorRecord SizingPage::ReadMotor(const std::string& name) const {
 }
 
 void SizingPage::ShowMotorValues(const MotorRecord& motor) {
-  for (std::size_t i = 0; i < kMotorFields.size(); ++i) controls_.SetText(kMotorFields[i], motor.texts[i]);
+  // The ten shown keys come first in the record, in the order of the motor fields.
+  const std::span<const ShownField> fields = MotorFields(layout_.kind);
+  for (std::size_t i = 0; i < fields.size(); ++i) controls_.SetText(fields[i].field, motor.texts[i]);
 }
 
 void SizingPage::ClearApplicationValues() {

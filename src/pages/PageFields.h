@@ -6,16 +6,19 @@
 #include "database/MotorKind.h"
 #include "pages/PageControls.h"
 
-namespace zolt::cli {
+namespace zolt {
 
-// One row of the "Conditions" group: the option that types into it, the key it carries in the
-// JSON results, its label, the field the option types into, its Calculated field and its unit.
+// How a sizing page arranges its fields: which label, field and unit share a row, and the names
+// a row goes by outside the window (the command-line option that types into it, the key it
+// carries in reports). Units never change with the interface language.
+
+// One row of the "Conditions" group.
 struct ConditionRow {
   std::string_view option;  // "--max-velocity"
   std::string_view key;     // "max_velocity"
   ControlId label;
   ControlId entry;         // the field the option types into
-  bool entryIsCalculated;  // rotary payload: typed straight into the Calculated field
+  bool entryIsCalculated;  // rotary payload: no entry field; the Calculator button stands there
   ControlId calculated;
   std::string_view unit;
 };
@@ -37,4 +40,4 @@ std::span<const ShownField> MotorFields(MotorKind kind);
 // "Calculated Motor Value For Application".
 std::span<const ShownField> ApplicationFields(MotorKind kind);
 
-}  // namespace zolt::cli
+}  // namespace zolt

@@ -1,10 +1,10 @@
-#include "cli/PageFields.h"
+#include "pages/PageFields.h"
 
 #include <array>
 
 #include "pages/ControlIds.h"
 
-namespace zolt::cli {
+namespace zolt {
 namespace {
 
 namespace id = ids;
@@ -131,4 +131,4 @@ std::span<const ShownField> ApplicationFields(MotorKind kind) {
                                    : kRotaryApplication;
 }
 
-}  // namespace zolt::cli
+}  // namespace zolt
