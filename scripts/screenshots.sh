@@ -10,4 +10,4 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target zolt_screenshots
 xvfb-run -a -s "-screen 0 2880x1800x24" build/bin/zolt_screenshots "$(realpath "$output")"
-echo "saved $output/screenshot-english.png and $output/screenshot-chinese.png"
+echo "saved the screenshots into $output"

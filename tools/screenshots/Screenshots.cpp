@@ -1,7 +1,8 @@
 // Fills the linear page with a sample move, presses "Calculate Profile" and "Calculate Motor" as
-// a user would, and saves the main window in English and in Chinese.
+// a user would, and saves the main window in English and in Chinese, then the inertia calculator.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,7 +12,8 @@
 
 #include "database/DatabasePath.h"
 #include "database/ProgramFolder.h"
-#include "gui/EnterEscapeFilter.h"
+#include "gui/DlgCalcInertia.h"
+#include "inertia/InertiaControlIds.h"
 #include "gui/MessagePresenter.h"
 #include "gui/ZoltMotorSizerDlg.h"
 #include "pages/ControlIds.h"
@@ -57,6 +59,25 @@ int main(int argc, char* argv[]) {
     Save(window, outputFolder + QStringLiteral("/screenshot-english.png"));
     window.LanguageButton()->click();
     Save(window, outputFolder + QStringLiteral("/screenshot-chinese.png"));
+
+    // The inertia calculator with a hollow aluminium cylinder computed from its density.
+    zolt::DlgDDR& rotary = window.RotaryPageDialog();
+    rotary.OnCalculatorClicked();
+    zolt::DlgCalcInertia& calculator = *rotary.Calculator();
+    namespace iid = zolt::inertia_ids;
+    zolt::WidgetControls& list = calculator.Controls();
+    list.WidgetAs<QComboBox>(iid::kShapeList)->setCurrentIndex(1);
+    emit list.WidgetAs<QComboBox>(iid::kShapeList)->activated(1);
+    zolt::WidgetControls& hollow = calculator.ShapeControls(zolt::ShapeKind::HollowCylinder);
+    hollow.WidgetAs<QAbstractButton>(iid::kLengthDensityEntry)->click();
+    hollow.WidgetAs<QComboBox>(iid::kMaterial)->setCurrentIndex(1);
+    emit hollow.WidgetAs<QComboBox>(iid::kMaterial)->activated(1);
+    for (const auto& [field, text] : {std::pair{iid::kOuterDiameter, "0.2"}, std::pair{iid::kInnerDiameter, "0.1"},
+                                      std::pair{iid::kLength, "0.5"}}) {
+      hollow.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
+    }
+    list.WidgetAs<QAbstractButton>(iid::kCalculate)->click();
+    Save(calculator, outputFolder + QStringLiteral("/screenshot-inertia.png"));
     application.quit();
   });
   return application.exec();
