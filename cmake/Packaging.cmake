@@ -1,0 +1,27 @@
+# The Debian package: `cpack -G DEB` in a build configured with CMAKE_INSTALL_PREFIX=/usr
+# (scripts/package.sh does both). It holds exactly what `cmake --install` lays out.
+set(CPACK_PACKAGE_NAME zoltmotorsizer)
+set(CPACK_PACKAGE_VENDOR "The ZoltMotorSizer developers")
+set(CPACK_PACKAGE_CONTACT "The ZoltMotorSizer developers <developers@zoltmotorsizer.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "servo motor sizing for a repeated point-to-point move")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_LIST_DIR}/../packaging/description.txt)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY zoltmotorsizer)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SET_DESTDIR OFF)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZOLT_HOMEPAGE_URL})
+# dpkg-shlibdeps finds the libraries the programs and the plot module link (Qt Widgets, Charts,
+# D-Bus, the C++ runtime). What Qt loads by itself at run time it cannot see: a platform
+# plugin to open any window, and CJK fonts for the Chinese texts.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei")
+# Triggers for the icon cache, desktop database and man index come from the packages that own
+# them (hicolor-icon-theme, desktop-file-utils, man-db), so no maintainer scripts are needed.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+
+include(CPack)

@@ -1,0 +1,25 @@
+# The long options of `motorsizer --help` and of the man page must be the same set, so neither
+# documents an option the other lacks. troff writes "-" as "\-".
+execute_process(COMMAND ${MOTORSIZER} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "motorsizer --help exited ${status}")
+endif()
+file(READ ${MAN_PAGE} page)
+string(REPLACE "\\-" "-" page "${page}")
+
+function(long_options text out)
+  string(REGEX MATCHALL "--[a-z][a-z-]*[a-z]" options "${text}")
+  list(REMOVE_DUPLICATES options)
+  list(SORT options)
+  set(${out} "${options}" PARENT_SCOPE)
+endfunction()
+
+long_options("${help}" in_help)
+long_options("${page}" in_page)
+set(only_help ${in_help})
+list(REMOVE_ITEM only_help ${in_page})
+set(only_page ${in_page})
+list(REMOVE_ITEM only_page ${in_help})
+if(only_help OR only_page)
+  message(FATAL_ERROR "missing from the man page: [${only_help}]; not in --help: [${only_page}]")
+endif()
