@@ -24,4 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei")
 # them (hicolor-icon-theme, desktop-file-utils, man-db), so no maintainer scripts are needed.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 
+# What lintian reports by design of the catalogue, and the reasons, ride along in the package.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../packaging/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME zoltmotorsizer)
+
 include(CPack)

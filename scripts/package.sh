@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the Debian package of ZoltMotorSizer in build-pkg/ and checks it: the desktop entry,
+# the AppStream metadata and the man pages as the package holds them, then lintian.
+# Installs what it needs with apt-get (through sudo when not root). Usage: bash scripts/package.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+# The build needs what scripts/setup.sh installs; the package and its checks need these too.
+bash scripts/setup.sh
+PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian man-db)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's compiler and linker hardening, as a Debian build would use it.
+export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+
+cmake -S . -B build-pkg -G Ninja \
+  -DCMAKE_BUILD_TYPE=None \
+  -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$CXXFLAGS" \
+  -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" \
+  -DZOLT_BUILD_TESTS=OFF
+cmake --build build-pkg -j2
+rm -f build-pkg/zoltmotorsizer_*.deb
+(cd build-pkg && cpack -G DEB)
+deb=$(ls build-pkg/zoltmotorsizer_*.deb)
+
+echo "== $deb"
+dpkg-deb --info "$deb"
+echo "== contents"
+dpkg-deb --contents "$deb"
+
+# Check the files as they are in the package, not as they are in the source tree.
+unpacked=build-pkg/unpacked
+rm -rf "$unpacked"
+dpkg-deb --extract "$deb" "$unpacked"
+echo "== desktop-file-validate"
+desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
+echo "== appstreamcli validate"
+appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
+echo "== man pages"
+for page in "$unpacked"/usr/share/man/man1/*.1.gz; do
+  # man --warnings prints troff's complaints; any output is a fault in the page.
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  if [ -n "$warnings" ]; then
+    echo "$page:"; echo "$warnings"; exit 1
+  fi
+  echo "$(basename "$page"): no warnings"
+done
+echo "== lintian"
+lintian --info --display-info --fail-on error,warning "$deb"
+echo "lintian: no errors or warnings"
+echo "Built $deb"
