@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""Runs every benchmark of ZoltMotorSizer on this machine and writes bench/RESULTS.md.
+
+    python3 bench/run_bench.py --bin build-bench/bin [--runs 7] [--startup-runs 21]
+                               [--sizes 100,1000,10000] [--output bench/RESULTS.md]
+
+scripts/bench.sh builds the programs and calls this. For each catalogue size N it generates a
+family of N motors (bench/make_catalogue.py) in a temporary folder and measures, warm (every
+measurement is run once untimed first; the figure is the median of the timed runs):
+  - the read floor: every motor file of the family opened, read once and closed;
+  - a family search through `motorsizer motor`, the whole process;
+  - a family search in the desktop application (real widgets and plots, offscreen), from the
+    press of "Calculate Motor" to the end of its handler, and on until the event loop has shown
+    the result;
+then the start-up of the application beside a minimal Qt Widgets + Qt Charts window, both as
+whole processes, and the application's resident memory after start-up and after the largest
+search. Only the Python standard library is used.
+"""
+
+import argparse
+import datetime
+import json
+import os
+import pathlib
+import platform
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import make_catalogue  # noqa: E402
+
+# The benchmark move: a 50 kg payload, 0.3 m in a trapezoid at 1 m/s and 10 m/s^2, with dwell
+# and friction. About six motors in ten of a generated family pass.
+MOVE = ["--travel-distance", "0.3", "--max-velocity", "1", "--max-acceleration", "10",
+        "--payload", "50", "--dwell-time", "0.2", "--friction", "5"]
+FAMILY = make_catalogue.BENCH_FAMILY
+
+# The goals, as ratios and limits.
+CLI_FLOOR_RATIO = 3.0
+QT_FLOOR_RATIO = 5.0
+QT_LIMIT_MS = 1000.0
+STARTUP_RATIO = 1.5
+MEMORY_GROWTH_KIB = 10_000_000 / 1024  # 10 MB
+
+
+def key_values(text):
+    """The "key value" lines the benchmark programs print, as key -> list of values."""
+    values = {}
+    for line in text.splitlines():
+        key, _, value = line.partition(" ")
+        if key:
+            values.setdefault(key, []).append(value)
+    return values
+
+
+def run_program(arguments, env=None):
+    result = subprocess.run(arguments, capture_output=True, text=True, env=env)
+    if result.returncode != 0:
+        raise SystemExit(f"{arguments[0]} failed ({result.returncode}):\n{result.stderr}{result.stdout}")
+    return result.stdout
+
+
+def offscreen_env():
+    env = dict(os.environ)
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    return env
+
+
+def median(values):
+    return statistics.median(float(v) for v in values)
+
+
+def measure_floor(bin_dir, catalogue, runs):
+    out = key_values(run_program([str(bin_dir / "zolt_bench_read_floor"), str(catalogue), FAMILY, str(runs)]))
+    return median(out["floor_ms"])
+
+
+def measure_cli(bin_dir, catalogue, runs):
+    command = [str(bin_dir / "motorsizer"), "motor", "--database", str(catalogue), "--family", FAMILY,
+               *MOVE, "--json"]
+    times = []
+    report = None
+    for run in range(runs + 1):
+        start = time.perf_counter_ns()
+        out = run_program(command)
+        elapsed = (time.perf_counter_ns() - start) / 1e6
+        report = json.loads(out)
+        if run > 0:
+            times.append(elapsed)
+    if report["messages"]:
+        raise SystemExit(f"motorsizer showed messages: {report['messages']}")
+    return statistics.median(times), report
+
+
+def measure_qt(bin_dir, catalogue, runs):
+    out = key_values(run_program([str(bin_dir / "zolt_bench_qt_search"), str(catalogue), FAMILY, str(runs), *MOVE],
+                                 env=offscreen_env()))
+    return {
+        "handler_ms": median(out["handler_ms"]),
+        "shown_ms": median(out["shown_ms"]),
+        "suitable": int(out["suitable"][0]),
+        "first_suitable": out["first_suitable"][0],
+        "bus_voltage": out["shown_bus_voltage"][0],
+        "rss_started": float(out["rss_kib_started"][0]),
+        "hwm_started": float(out["hwm_kib_started"][0]),
+        "rss_searched": float(out["rss_kib_searched"][0]),
+        "hwm_searched": float(out["hwm_kib_searched"][0]),
+    }
+
+
+def measure_startup(bin_dir, runs):
+    """Start-up times (ms) of the application and of the minimal window, run alternately."""
+    programs = {"app": bin_dir / "zolt_bench_startup_app", "minimal": bin_dir / "zolt_bench_startup_minimal"}
+    times = {name: [] for name in programs}
+    env = offscreen_env()
+    for run in range(runs + 1):
+        for name, program in programs.items():
+            start = time.monotonic_ns()  # the programs print CLOCK_MONOTONIC too
+            shown = int(key_values(run_program([str(program)], env=env))["shown_ns"][0])
+            if run > 0:
+                times[name].append((shown - start) / 1e6)
+    return {name: statistics.median(values) for name, values in times.items()}
+
+
+def first_line(command):
+    try:
+        return subprocess.run(command, capture_output=True, text=True).stdout.splitlines()[0].strip()
+    except (OSError, IndexError):
+        return "unknown"
+
+
+def machine_description(folder):
+    cpu = "unknown"
+    for line in pathlib.Path("/proc/cpuinfo").read_text().splitlines():
+        if line.startswith("model name"):
+            cpu = line.split(":", 1)[1].strip()
+            break
+    memory = re.search(r"MemTotal:\s+(\d+)", pathlib.Path("/proc/meminfo").read_text())
+    system = "unknown"
+    if pathlib.Path("/etc/os-release").exists():
+        found = re.search(r'PRETTY_NAME="([^"]*)"', pathlib.Path("/etc/os-release").read_text())
+        system = found.group(1) if found else system
+    filesystem = first_line(["sh", "-c", f"df -T '{folder}' | tail -1 | awk '{{print $2}}'"])
+    qt = first_line(["dpkg-query", "-W", "-f=${Version}", "libqt6core6"])
+    return [
+        ("CPU", f"{cpu}, {os.cpu_count()} cores"),
+        ("Memory", f"{int(memory.group(1)) / 1024 / 1024:.1f} GiB" if memory else "unknown"),
+        ("System", f"{system}, Linux {platform.release()}"),
+        ("Compiler", first_line(["c++", "--version"])),
+        ("Qt", qt),
+        ("Catalogue folder", f"temporary folder on {filesystem}"),
+    ]
+
+
+def other_work():
+    """Processes that would disturb the figures: fuzzers and compilers of other engineers."""
+    found = subprocess.run(["pgrep", "-fa", "fuzz_|cc1plus"], capture_output=True, text=True).stdout
+    return [line.split(None, 1)[1][:60] for line in found.splitlines() if line.strip()]
+
+
+def verdict(ok):
+    return "met" if ok else "NOT met"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", required=True, type=pathlib.Path, help="the build's bin folder")
+    parser.add_argument("--runs", type=int, default=7, help="timed runs per search measurement")
+    parser.add_argument("--startup-runs", type=int, default=21, help="timed start-ups per program")
+    parser.add_argument("--sizes", default="100,1000,10000", help="catalogue sizes, comma-separated")
+    parser.add_argument("--output", type=pathlib.Path, help="where to write the results (Markdown)")
+    args = parser.parse_args()
+    sizes = [int(size) for size in args.sizes.split(",")]
+    bin_dir = args.bin.resolve()
+
+    load_before = os.getloadavg()
+    busy = other_work()
+    if load_before[0] >= 0.5 or busy:
+        print(f"warning: the machine is not quiet (load {load_before[0]:.2f}; {len(busy)} fuzzer or "
+              "compiler processes); the figures will be slower and noisier", file=sys.stderr)
+
+    rows = []
+    with tempfile.TemporaryDirectory(prefix="zolt-bench-") as temporary:
+        folder = pathlib.Path(temporary)
+        machine = machine_description(folder)
+        for size in sizes:
+            catalogue = folder / f"catalogue-{size}"
+            make_catalogue.write_catalogue(catalogue, size)
+            floor = measure_floor(bin_dir, catalogue, args.runs)
+            cli_ms, cli_report = measure_cli(bin_dir, catalogue, args.runs)
+            qt = measure_qt(bin_dir, catalogue, args.runs)
+            # Both views run the same logic on the same family: they must agree.
+            if (len(cli_report["suitable_motors"]) != qt["suitable"] or
+                    cli_report["suitable_motors"][0] != qt["first_suitable"] or
+                    cli_report["application"]["bus_voltage"] != qt["bus_voltage"]):
+                raise SystemExit(f"N={size}: motorsizer and the application disagree")
+            rows.append(dict(size=size, floor=floor, cli=cli_ms, **qt))
+            print(f"N={size}: floor {floor:.1f} ms, motorsizer {cli_ms:.1f} ms, "
+                  f"application {qt['handler_ms']:.1f} ms (shown {qt['shown_ms']:.1f} ms)", file=sys.stderr)
+            shutil.rmtree(catalogue)
+        startup = measure_startup(bin_dir, args.startup_runs)
+    load_after = os.getloadavg()
+
+    largest = rows[-1]
+    memory_growth = largest["rss_searched"] - largest["rss_started"]
+    peak_growth = largest["hwm_searched"] - largest["hwm_started"]
+    startup_ratio = startup["app"] / startup["minimal"]
+    goals = [
+        (f"{largest['size']:,}-motor search, motorsizer within {CLI_FLOOR_RATIO:g}x the read floor",
+         f"{largest['cli'] / largest['floor']:.2f}x", largest["cli"] <= CLI_FLOOR_RATIO * largest["floor"]),
+        (f"{largest['size']:,}-motor search, application within {QT_FLOOR_RATIO:g}x the read floor "
+         "(press to result shown)",
+         f"{largest['shown_ms'] / largest['floor']:.2f}x", largest["shown_ms"] <= QT_FLOOR_RATIO * largest["floor"]),
+        (f"{largest['size']:,}-motor search, application under {QT_LIMIT_MS:g} ms (press to result shown)",
+         f"{largest['shown_ms']:.1f} ms", largest["shown_ms"] < QT_LIMIT_MS),
+        (f"Start-up within {STARTUP_RATIO:g}x the minimal Qt Widgets + Qt Charts window",
+         f"{startup_ratio:.2f}x", startup_ratio <= STARTUP_RATIO),
+        (f"Memory after a {largest['size']:,}-motor search within 10 MB of the memory after start-up",
+         f"+{memory_growth / 1024:.1f} MiB resident, +{peak_growth / 1024:.1f} MiB peak",
+         max(memory_growth, peak_growth) <= MEMORY_GROWTH_KIB),
+    ]
+
+    lines = ["# Benchmark results", "",
+             f"One run of `bash scripts/bench.sh` on {datetime.date.today().isoformat()}.", "",
+             "## Machine", "", "| | |", "|---|---|"]
+    lines += [f"| {name} | {value} |" for name, value in machine]
+    lines += [f"| Load average (1 min) | {load_before[0]:.2f} before, {load_after[0]:.2f} after |",
+              f"| Other work running | {', '.join(busy) if busy else 'none (no fuzzers, no compilers)'} |",
+              "",
+              "Cache state: warm. Every measurement runs once untimed first, so the catalogue files are "
+              f"in the page cache; each figure is the median of {args.runs} timed runs "
+              f"({args.startup_runs} for start-up). Qt runs on the offscreen platform.",
+              "",
+              "## Family search", "",
+              "| Motors | Read floor | motorsizer (process) | ratio | Application: handler | "
+              "Application: shown | ratio (shown) | Suitable |",
+              "|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    for row in rows:
+        lines.append(f"| {row['size']:,} | {row['floor']:.1f} ms | {row['cli']:.1f} ms | "
+                     f"{row['cli'] / row['floor']:.2f}x | {row['handler_ms']:.1f} ms | {row['shown_ms']:.1f} ms | "
+                     f"{row['shown_ms'] / row['floor']:.2f}x | {row['suitable']:,} |")
+    lines += ["",
+              "- Read floor: every motor file of the family opened, read once and closed, nothing else.",
+              "- motorsizer: `motorsizer motor --family ... --json`, the whole process from start to exit, "
+              "including reading the family list at start, the search and writing the report.",
+              "- Application: the real main window; handler = from the press of \"Calculate Motor\" to the "
+              "end of its handler; shown = on until the event loop has applied the plots and fields and "
+              "painted the window, which is when a user sees the result. The ratio is taken on \"shown\".",
+              "",
+              "## Start-up", "",
+              "| Program | Process start to first shown window |", "|---|---:|",
+              f"| ZoltMotorSizer (the steps of main(), its catalogue) | {startup['app']:.1f} ms |",
+              f"| Minimal Qt Widgets + Qt Charts window | {startup['minimal']:.1f} ms |",
+              f"| Ratio | {startup_ratio:.2f}x |",
+              "",
+              "Both are whole processes started by the benchmark; \"shown\" is the end of the handling of "
+              "the window's first expose event, when the window has been painted.",
+              "",
+              "## Memory (application)", "",
+              "| | VmRSS | VmHWM (peak) |", "|---|---:|---:|",
+              f"| After start-up, {largest['size']:,}-motor family loaded | {largest['rss_started'] / 1024:.1f} MiB | "
+              f"{largest['hwm_started'] / 1024:.1f} MiB |",
+              f"| After {args.runs + 1} searches of {largest['size']:,} motors | {largest['rss_searched'] / 1024:.1f} MiB | "
+              f"{largest['hwm_searched'] / 1024:.1f} MiB |",
+              "",
+              "## Goals", "", "| Goal | Measured | |", "|---|---:|---|"]
+    lines += [f"| {goal} | {measured} | {verdict(ok)} |" for goal, measured, ok in goals]
+    text = "\n".join(lines) + "\n"
+
+    print(text)
+    if args.output:
+        args.output.write_text(text, encoding="utf-8")
+        print(f"written to {args.output}", file=sys.stderr)
+    return 0 if all(ok for _, _, ok in goals) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
