@@ -1,7 +1,6 @@
 #include "database/ListFile.h"
 
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -9,10 +8,16 @@
 #include "database/TextDecoding.h"
 
 namespace zolt {
+namespace {
+
+// A list holds a few names. A file far beyond that is no list, and reading it whole (a sparse
+// file can claim a terabyte) would exhaust memory.
+constexpr std::size_t kMaxListFileBytes = 64 * 1024 * 1024;
+
+}  // namespace
 
 bool ReadListFile(const std::string& path, std::vector<std::string>& entries) {
-  const std::optional<std::string> bytes =
-      ReadFileContents(path, std::numeric_limits<std::size_t>::max());
+  const std::optional<std::string> bytes = ReadFileContents(path, kMaxListFileBytes);
   if (!bytes) return false;
 
   // Decoding keeps every LF and CR where it was: GBK trail bytes never take those values, and

@@ -17,7 +17,8 @@ namespace zolt {
 // UTF-8-named ".dat" file of its motors.
 //
 // Returns false and leaves `entries` unchanged when the file cannot be read: missing, a
-// directory, not readable, not a regular file (a FIFO is never waited on), or a read error.
+// directory, not readable, not a regular file (a FIFO is never waited on), larger than 64 MiB,
+// or a read error.
 // The file is opened, read and closed within the call.
 bool ReadListFile(const std::string& path, std::vector<std::string>& entries);
 

@@ -63,7 +63,7 @@ TEST(DatabasePathTest, JoinsFolderNameAndExtensionUnchanged) {
 
 TEST(DatabasePathTest, RefusesNamesThatLeaveTheFolder) {
   const struct {
-    std::string_view name;
+    std::string name;  // not a view: the names with a NUL byte are temporaries
     std::string_view extension;
   } cases[] = {
       {"../secret", ".mtr"},
