@@ -1,6 +1,7 @@
 #include "database/IniFile.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -27,18 +28,21 @@ char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  if (a == b) return true;  // keys are nearly always written as asked for
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   }
   return true;
 }
 
-std::string DecodeFileText(std::string_view bytes) {
+// The file's text as UTF-8: the bytes themselves when they already are UTF-8 (no copy, the
+// common case), else their decoding, kept in `decoded`.
+std::string_view DecodeFileText(std::string_view bytes, std::string& decoded) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  else if (bytes.starts_with("\xFF\xFE")) return DecodeUtf16(bytes.substr(2), false);
-  else if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16(bytes.substr(2), true);
-  if (IsValidUtf8(bytes)) return std::string(bytes);
-  return DecodeCp936(bytes);
+  else if (bytes.starts_with("\xFF\xFE")) return decoded = DecodeUtf16(bytes.substr(2), false);
+  else if (bytes.starts_with("\xFE\xFF")) return decoded = DecodeUtf16(bytes.substr(2), true);
+  if (IsValidUtf8(bytes)) return bytes;
+  return decoded = DecodeCp936(bytes);
 }
 
 std::string ValueText(std::string_view raw) {
@@ -47,8 +51,17 @@ std::string ValueText(std::string_view raw) {
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
-  value = FirstCharacters(value, kMaxValueCharacters);
+  // A text of no more bytes than the limit has no more characters either.
+  if (value.size() > kMaxValueCharacters) value = FirstCharacters(value, kMaxValueCharacters);
   return std::string(value.substr(0, value.find('\0')));
+}
+
+// The size and the case-folded first and last bytes of a non-empty key. A line's key can only
+// match requested keys of the same signature, so most pairs are ruled out by one comparison.
+std::uint32_t KeySignature(std::string_view key) {
+  return (static_cast<std::uint32_t>(key.size()) << 16) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(AsciiLower(key.front()))) << 8) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(AsciiLower(key.back())));
 }
 
 // The raw value of each requested key in the first section named `section`.
@@ -56,8 +69,14 @@ std::vector<std::optional<std::string_view>> FindKeys(std::string_view text,
                                                       std::string_view section,
                                                       const std::vector<std::string_view>& keys) {
   std::vector<std::optional<std::string_view>> found(keys.size());
+  std::vector<std::uint32_t> signatures(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    // An empty key matches no line (lines with an empty key carry nothing); its 0 stays.
+    if (!keys[i].empty()) signatures[i] = KeySignature(keys[i]);
+  }
+  std::size_t missing = keys.size();
   bool inSection = false;
-  while (!text.empty()) {
+  while (!text.empty() && missing > 0) {  // once every key has its first line, nothing changes
     const std::size_t lineEnd = text.find('\n');
     const std::string_view line = TrimBlanks(text.substr(0, lineEnd));
     text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
@@ -75,8 +94,12 @@ std::vector<std::optional<std::string_view>> FindKeys(std::string_view text,
     if (equals == std::string_view::npos) continue;
     const std::string_view key = TrimBlanks(line.substr(0, equals));
     if (key.empty()) continue;
+    const std::uint32_t signature = KeySignature(key);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (!found[i] && EqualIgnoringCase(key, keys[i])) found[i] = line.substr(equals + 1);
+      if (!found[i] && signatures[i] == signature && EqualIgnoringCase(key, keys[i])) {
+        found[i] = line.substr(equals + 1);
+        --missing;
+      }
     }
   }
   return found;
@@ -100,7 +123,8 @@ std::vector<std::string> CIniFile::ReadValues(std::string_view section,
   const std::optional<std::string> bytes = ReadFileContents(path_, kMaxFileBytes);
   if (!bytes) return values;
 
-  const std::string text = DecodeFileText(*bytes);
+  std::string decoded;
+  const std::string_view text = DecodeFileText(*bytes, decoded);
   const std::vector<std::optional<std::string_view>> found = FindKeys(text, section, keys);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (found[i]) values[i] = ValueText(*found[i]);

@@ -38,13 +38,15 @@ const std::array<std::string_view, 11>& MotorKeys(MotorKind kind) {
 }
 
 MotorRecord ReadMotorRecord(const std::string& motorFilePath, MotorKind kind) {
-  const std::array<std::string_view, 11>& keys = MotorKeys(kind);
-  const std::vector<std::string> values =
-      CIniFile(motorFilePath)
-          .ReadValues(kMotorSection, std::vector<std::string_view>(keys.begin(), keys.end()), "");
+  // Built once: a family search reads thousands of records.
+  static const std::vector<std::string_view> kLinearKeyList(kLinearKeys.begin(), kLinearKeys.end());
+  static const std::vector<std::string_view> kRotaryKeyList(kRotaryKeys.begin(), kRotaryKeys.end());
+  std::vector<std::string> values = CIniFile(motorFilePath)
+                                        .ReadValues(kMotorSection,
+                                                    kind == MotorKind::Linear ? kLinearKeyList : kRotaryKeyList, "");
 
   MotorRecord record;
-  for (std::size_t i = 0; i < keys.size(); ++i) record.texts[i] = values[i];
+  for (std::size_t i = 0; i < record.texts.size(); ++i) record.texts[i] = std::move(values[i]);
   record.continuousRating = TextToNumber(record.texts[kContinuousRating]);
   record.peakRating = TextToNumber(record.texts[kPeakRating]);
   record.inductance = TextToNumber(record.texts[kInductance]);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace zolt {
 namespace {
@@ -102,6 +103,15 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 bool IsValidUtf8(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
+    // Catalogue files are nearly all ASCII: skip eight ASCII bytes at a time.
+    std::uint64_t eight = 0;
+    if (pos + sizeof eight <= text.size()) {
+      std::memcpy(&eight, text.data() + pos, sizeof eight);
+      if ((eight & 0x8080808080808080u) == 0) {
+        pos += sizeof eight;
+        continue;
+      }
+    }
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {
       ++pos;

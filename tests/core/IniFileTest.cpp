@@ -55,6 +55,7 @@ TEST(IniFileTest, ReadsValuesLikeThePrivateProfileReader) {
       {"empty value is not missing", "[Motor_Parameters]\nK=\nK=2\n", "K", ""},
       {"equals sign in the value", "[Motor_Parameters]\nK=a=b\n", "K", "a=b"},
       {"missing key", "[Motor_Parameters]\nOther=1\n", "K", kDefault.data()},
+      {"key of the same size and ends", "[Motor_Parameters]\nCoil_XYZ=1\ncOIL_abc=2\n", "Coil_abc", "2"},
       {"missing section", "[Other]\nK=1\n", "K", kDefault.data()},
       {"key before any section", "K=1\n[Motor_Parameters]\n", "K", kDefault.data()},
       {"key of the next section", "[Motor_Parameters]\nA=1\n[Other]\nK=2\n", "K", kDefault.data()},
