@@ -2,8 +2,11 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "numbers/FormatFixed3.h"
 #include "numbers/TextToNumber.h"
@@ -50,6 +53,32 @@ TEST(FormatFixed3Test, MatchesCLocalePrintf) {
     std::snprintf(expected, sizeof expected, "%.3f", v);
     EXPECT_EQ(FormatFixed3(v), expected) << v;
   }
+}
+
+// Values near a half thousandth are where a quick rounding of value * 1000 would go wrong.
+TEST(FormatFixed3Test, MatchesCLocalePrintfAcrossMagnitudesAndNearHalves) {
+  std::vector<double> values;
+  for (int k = -40000; k <= 40000; ++k) {
+    const double half = (k + 0.5) / 1000.0;  // the double nearest a half thousandth
+    values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300),
+                                 k / 1000.0, std::nextafter(k / 1000.0, -1e300)});
+  }
+  for (int k = 0; k < 4096; ++k) values.push_back(k / 8192.0);  // exact halves: printf rounds to even
+  std::mt19937_64 random(20240601);
+  for (int exponent = -12; exponent <= 16; ++exponent) {
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int i = 0; i < 4000; ++i) {
+      const double v = mantissa(random) * std::pow(10.0, exponent);
+      values.insert(values.end(), {v, -v, std::round(v * 1000.0) / 1000.0 + 0.0005});
+    }
+  }
+  std::size_t mismatches = 0;
+  for (const double v : values) {
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%.3f", v);
+    if (FormatFixed3(v) != expected && ++mismatches <= 10) ADD_FAILURE() << v << " gives " << FormatFixed3(v);
+  }
+  EXPECT_EQ(mismatches, 0u);
 }
 
 TEST(FormatFixed3Test, NonFiniteValues) {
