@@ -49,6 +49,12 @@ std::optional<std::string> ReadFileContents(const std::string& path, std::size_t
     }
     if (static_cast<std::size_t>(count) > maxBytes - content.size()) return std::nullopt;
     content.append(buffer, static_cast<std::size_t>(count));
+    // A short read that reaches the size the open file has is its end: asking again would only
+    // return nothing (a file that grew since would have filled more of the buffer).
+    if (static_cast<std::size_t>(count) < sizeof buffer && info.st_size > 0 &&
+        content.size() == static_cast<std::size_t>(info.st_size)) {
+      return content;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "database/MotorRecord.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "database/IniFile.h"
@@ -37,11 +38,11 @@ const std::array<std::string_view, 11>& MotorKeys(MotorKind kind) {
   return kind == MotorKind::Linear ? kLinearKeys : kRotaryKeys;
 }
 
-MotorRecord ReadMotorRecord(const std::string& motorFilePath, MotorKind kind) {
+MotorRecord ReadMotorRecord(std::string motorFilePath, MotorKind kind) {
   // Built once: a family search reads thousands of records.
   static const std::vector<std::string_view> kLinearKeyList(kLinearKeys.begin(), kLinearKeys.end());
   static const std::vector<std::string_view> kRotaryKeyList(kRotaryKeys.begin(), kRotaryKeys.end());
-  std::vector<std::string> values = CIniFile(motorFilePath)
+  std::vector<std::string> values = CIniFile(std::move(motorFilePath))
                                         .ReadValues(kMotorSection,
                                                     kind == MotorKind::Linear ? kLinearKeyList : kRotaryKeyList, "");
 

@@ -25,6 +25,6 @@ struct MotorRecord {
 
 // Reads every key of the kind from one read of the motor file (section Motor_Parameters,
 // default ""). A missing file gives empty texts and zeros.
-MotorRecord ReadMotorRecord(const std::string& motorFilePath, MotorKind kind);
+MotorRecord ReadMotorRecord(std::string motorFilePath, MotorKind kind);
 
 }  // namespace zolt

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -34,14 +35,12 @@ bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
-std::string DecodeCp936(std::string_view bytes) {
-  std::string out;
-  if (bytes.empty()) return out;
-  out.reserve(bytes.size() * 3 / 2);
+namespace {
 
-  const iconv_t converter = iconv_open("UTF-8", "CP936");
+// Decodes a stretch of code page 936 text onto `out`; converter is (iconv_t)-1 when the C
+// library has no conversion module, and then only the ASCII part can be told.
+void AppendCp936(iconv_t converter, std::string_view bytes, std::string& out) {
   if (converter == reinterpret_cast<iconv_t>(-1)) {
-    // Without the C library's conversion modules only the ASCII part can be told.
     for (const char byte : bytes) {
       if (static_cast<unsigned char>(byte) < 0x80) {
         out += byte;
@@ -49,9 +48,9 @@ std::string DecodeCp936(std::string_view bytes) {
         out += kReplacementCharacter;
       }
     }
-    return out;
+    return;
   }
-
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
   // iconv takes a non-const input pointer but never writes through it.
   char* in = const_cast<char*>(bytes.data());
   std::size_t inLeft = bytes.size();
@@ -69,7 +68,37 @@ std::string DecodeCp936(std::string_view bytes) {
       --inLeft;
     }
   }
-  iconv_close(converter);
+}
+
+}  // namespace
+
+std::string DecodeCp936(std::string_view bytes) {
+  std::string out;
+  if (bytes.empty()) return out;
+  out.reserve(bytes.size() * 3 / 2);
+
+  // ASCII is its own UTF-8 and list files are mostly ASCII names, so only the stretches that
+  // hold other bytes go through iconv, each up to the next line end. A run of ASCII bytes that
+  // starts on a character boundary is all single characters (trail bytes in the ASCII range
+  // follow a lead byte, which is never ASCII), and a line end is a boundary: LF is never a
+  // trail byte, and a lead byte cut off by it is replaced alone either way.
+  iconv_t converter = reinterpret_cast<iconv_t>(-1);
+  bool opened = false;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t asciiStart = pos;
+    while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
+    out.append(bytes.substr(asciiStart, pos - asciiStart));
+    if (pos == bytes.size()) break;
+    const std::size_t stretchEnd = std::min(bytes.find('\n', pos), bytes.size());
+    if (!opened) {
+      converter = iconv_open("UTF-8", "CP936");
+      opened = true;
+    }
+    AppendCp936(converter, bytes.substr(pos, stretchEnd - pos), out);
+    pos = stretchEnd;
+  }
+  if (converter != reinterpret_cast<iconv_t>(-1)) iconv_close(converter);
   return out;
 }
 

@@ -16,7 +16,7 @@ std::string MemoryControls::Text(ControlId id) const {
   return it == texts_.end() ? std::string() : it->second;
 }
 
-void MemoryControls::SetText(ControlId id, std::string_view text) { texts_[id] = std::string(text); }
+void MemoryControls::SetText(ControlId id, std::string_view text) { texts_[id].assign(text); }
 
 bool MemoryControls::IsChecked(ControlId id) const {
   const auto it = checks_.find(id);

@@ -58,6 +58,8 @@ TEST(DatabaseTextDecodingTest, DecodesUtf16) {
 TEST(DatabaseTextDecodingTest, DecodesCp936) {
   EXPECT_EQ(DecodeCp936("\xD6\xB1\xCF\xDF"), "\u76F4\u7EBF");
   EXPECT_EQ(DecodeCp936("ZLF\x81\x30"), "ZLF\uFFFD0") << "a four-byte GB18030 form is no CP936";
+  EXPECT_EQ(DecodeCp936("A\x81\x40Z\n\x81\n@"), "A\u4E02Z\n\uFFFD\n@")
+      << "a trail byte in the ASCII range belongs to its lead byte; a line end never does";
   std::string gbk;
   std::string expected;
   for (int i = 0; i < 5000; ++i) {
