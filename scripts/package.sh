@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Builds the Debian package of ZoltMotorSizer in build-pkg/ and checks it: the desktop entry,
 # the AppStream metadata and the man pages as the package holds them, then lintian.
-# Installs what it needs with apt-get (through sudo when not root). Usage: bash scripts/package.sh
+# Installs what it needs with apt-get (through sudo when not root).
+# Usage: bash scripts/package.sh [--chroot]
+#   --chroot  also install the package into a fresh debootstrap root of Debian 12 and start both
+#             programs there (root only; needs the Debian mirror; a few minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+in_chroot=no
+case "${1:-}" in
+  "") ;;
+  --chroot) in_chroot=yes ;;
+  *) echo "usage: bash scripts/package.sh [--chroot]" >&2; exit 2 ;;
+esac
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 # The build needs what scripts/setup.sh installs; the package and its checks need these too.
 bash scripts/setup.sh
-PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian man-db)
+PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian man-db debootstrap)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -49,6 +59,7 @@ rm -rf "$unpacked"
 dpkg-deb --extract "$deb" "$unpacked"
 echo "== desktop-file-validate"
 desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
+echo "desktop entry: valid"
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
 echo "== man pages"
@@ -61,6 +72,10 @@ for page in "$unpacked"/usr/share/man/man1/*.1.gz; do
   echo "$(basename "$page"): no warnings"
 done
 echo "== lintian"
-lintian --info --display-info --fail-on error,warning "$deb"
+lintian --display-info --fail-on error,warning "$deb"
 echo "lintian: no errors or warnings"
+
+if [ "$in_chroot" = yes ]; then
+  $SUDO bash packaging/check-in-chroot.sh "$deb"
+fi
 echo "Built $deb"
