@@ -5,8 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
-#include <QStringList>
+#include <QMetaObject>
 
 namespace zolt {
 namespace {
@@ -19,21 +18,48 @@ std::string FromQt(const QString& text) { return text.toStdString(); }
 WidgetControls::WidgetControls(QWidget* owner, MessagePresenter& presenter)
     : owner_(owner), presenter_(presenter) {}
 
-void WidgetControls::Bind(ControlId id, QWidget* widget) { widgets_[id] = widget; }
+void WidgetControls::Bind(ControlId id, QWidget* widget) {
+  Binding& binding = bindings_[id];
+  binding = Binding{};
+  binding.widget = widget;
+  binding.edit = qobject_cast<QLineEdit*>(widget);
+  binding.combo = qobject_cast<QComboBox*>(widget);
+}
 
 void WidgetControls::BindGraph(ControlId id, GraphControl* graph) { graphs_[id] = graph; }
 
+WidgetControls::Binding* WidgetControls::Find(ControlId id) const {
+  const auto it = bindings_.find(id);
+  return it == bindings_.end() || it->second.widget.isNull() ? nullptr : &it->second;
+}
+
 QWidget* WidgetControls::Widget(ControlId id) const {
-  const auto it = widgets_.find(id);
-  return it == widgets_.end() ? nullptr : it->second.data();
+  Binding* binding = Find(id);
+  if (binding == nullptr) return nullptr;
+  AddPendingEntries(*binding);  // whoever takes the widget sees every entry
+  return binding->widget.data();
+}
+
+const std::string& WidgetControls::EditText(Binding& binding) const {
+  const QString now = binding.edit->text();
+  // The same buffer means the same text: `shown` holds a reference, so the edit had to copy
+  // the buffer before changing anything in it.
+  if (now.constData() != binding.shown.constData() || now.size() != binding.shown.size()) {
+    binding.shownUtf8 = FromQt(now);
+    binding.shown = now;
+  }
+  return binding.shownUtf8;
 }
 
 std::string WidgetControls::Text(ControlId id) const {
-  QWidget* widget = Widget(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return FromQt(edit->text());
-  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-    return combo->currentIndex() < 0 ? std::string() : FromQt(combo->currentText());
+  Binding* binding = Find(id);
+  if (binding == nullptr) return {};
+  if (binding->edit != nullptr) return EditText(*binding);
+  if (binding->combo != nullptr) {
+    AddPendingEntries(*binding);
+    return binding->combo->currentIndex() < 0 ? std::string() : FromQt(binding->combo->currentText());
   }
+  QWidget* widget = binding->widget.data();
   if (auto* label = qobject_cast<QLabel*>(widget)) return FromQt(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQt(button->text());
   if (auto* group = qobject_cast<QGroupBox*>(widget)) return FromQt(group->title());
@@ -41,11 +67,17 @@ std::string WidgetControls::Text(ControlId id) const {
 }
 
 void WidgetControls::SetText(ControlId id, std::string_view text) {
-  QWidget* widget = Widget(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+  Binding* binding = Find(id);
+  if (binding == nullptr) return;
+  if (binding->edit != nullptr) {
+    if (EditText(*binding) == text) return;  // a search writes the same texts many times
     const QString value = ToQt(text);
-    if (edit->text() != value) edit->setText(value);  // a search writes the same texts many times
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (binding->edit->text() != value) binding->edit->setText(value);
+    EditText(*binding);
+    return;
+  }
+  QWidget* widget = binding->widget.data();
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(ToQt(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(ToQt(text));
@@ -55,12 +87,14 @@ void WidgetControls::SetText(ControlId id, std::string_view text) {
 }
 
 bool WidgetControls::IsChecked(ControlId id) const {
-  auto* button = WidgetAs<QAbstractButton>(id);
+  const Binding* binding = Find(id);
+  auto* button = binding == nullptr ? nullptr : qobject_cast<QAbstractButton*>(binding->widget.data());
   return button != nullptr && button->isChecked();
 }
 
 void WidgetControls::SetChecked(ControlId id, bool checked) {
-  auto* button = WidgetAs<QAbstractButton>(id);
+  const Binding* binding = Find(id);
+  auto* button = binding == nullptr ? nullptr : qobject_cast<QAbstractButton*>(binding->widget.data());
   if (button == nullptr) return;
   // A radio button of an exclusive pair can only be unchecked by checking its partner; lift
   // the exclusivity for the moment, as the program sets both marks itself.
@@ -71,53 +105,93 @@ void WidgetControls::SetChecked(ControlId id, bool checked) {
 }
 
 void WidgetControls::SetEnabled(ControlId id, bool enabled) {
-  if (QWidget* widget = Widget(id)) widget->setEnabled(enabled);
+  if (const Binding* binding = Find(id)) binding->widget->setEnabled(enabled);
+}
+
+void WidgetControls::AddPendingEntries(Binding& binding) const {
+  if (binding.combo == nullptr || binding.pendingEntries.isEmpty()) return;
+  // A combo box selects its first entry when one is added to an empty list; the lists here
+  // stay without a selection until someone makes one.
+  const int selection = binding.combo->currentIndex();
+  binding.combo->addItems(binding.pendingEntries);
+  binding.pendingEntries.clear();
+  if (binding.combo->currentIndex() != selection) binding.combo->setCurrentIndex(selection);
+}
+
+void WidgetControls::AddAllPendingEntries() const {
+  for (auto& [id, binding] : bindings_) {
+    if (!binding.widget.isNull()) AddPendingEntries(binding);
+  }
+}
+
+void WidgetControls::ScheduleAddingPendingEntries() const {
+  if (addingScheduled_) return;
+  addingScheduled_ = true;
+  // Queued on the owner, which owns these controls: nothing runs after they are gone.
+  QMetaObject::invokeMethod(
+      owner_,
+      [this] {
+        addingScheduled_ = false;
+        AddAllPendingEntries();
+      },
+      Qt::QueuedConnection);
+}
+
+QComboBox* WidgetControls::Combo(ControlId id) const {
+  Binding* binding = Find(id);
+  if (binding == nullptr || binding->combo == nullptr) return nullptr;
+  AddPendingEntries(*binding);
+  return binding->combo;
 }
 
 void WidgetControls::ClearList(ControlId id) {
-  if (auto* combo = WidgetAs<QComboBox>(id)) combo->clear();
+  Binding* binding = Find(id);
+  if (binding == nullptr || binding->combo == nullptr) return;
+  binding->pendingEntries.clear();
+  binding->combo->clear();
 }
 
 void WidgetControls::AddListEntry(ControlId id, std::string_view entry) {
-  AddListEntries(id, {std::string(entry)});
+  Binding* binding = Find(id);
+  if (binding == nullptr || binding->combo == nullptr) return;
+  binding->pendingEntries.append(ToQt(entry));
+  ScheduleAddingPendingEntries();
 }
 
 void WidgetControls::AddListEntries(ControlId id, const std::vector<std::string>& entries) {
-  auto* combo = WidgetAs<QComboBox>(id);
-  if (combo == nullptr) return;
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(entries.size()));
-  for (const std::string& entry : entries) items.append(ToQt(entry));
-  // A combo box selects its first entry when one is added to an empty list; the lists here
-  // stay without a selection until someone makes one.
-  const int selection = combo->currentIndex();
-  combo->addItems(items);
-  if (combo->currentIndex() != selection) combo->setCurrentIndex(selection);
+  Binding* binding = Find(id);
+  if (binding == nullptr || binding->combo == nullptr) return;
+  binding->pendingEntries.reserve(binding->pendingEntries.size() + static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) binding->pendingEntries.append(ToQt(entry));
+  AddPendingEntries(*binding);
 }
 
 int WidgetControls::ListCount(ControlId id) const {
-  auto* combo = WidgetAs<QComboBox>(id);
+  QComboBox* combo = Combo(id);
   return combo == nullptr ? 0 : combo->count();
 }
 
 std::string WidgetControls::ListEntry(ControlId id, int index) const {
-  auto* combo = WidgetAs<QComboBox>(id);
+  QComboBox* combo = Combo(id);
   if (combo == nullptr || index < 0 || index >= combo->count()) return {};
   return FromQt(combo->itemText(index));
 }
 
 int WidgetControls::ListSelection(ControlId id) const {
-  auto* combo = WidgetAs<QComboBox>(id);
+  QComboBox* combo = Combo(id);
   return combo == nullptr ? -1 : combo->currentIndex();
 }
 
 void WidgetControls::SelectListEntry(ControlId id, int index) {
-  auto* combo = WidgetAs<QComboBox>(id);
+  QComboBox* combo = Combo(id);
   if (combo == nullptr) return;
   combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
 }
 
-void WidgetControls::ShowMessage(std::string_view text) { presenter_.Show(owner_, ToQt(text)); }
+void WidgetControls::ShowMessage(std::string_view text) {
+  AddAllPendingEntries();  // the page stands complete behind the box
+  presenter_.Show(owner_, ToQt(text));
+}
 
 GraphControl* WidgetControls::Graph(ControlId id) {
   const auto it = graphs_.find(id);

@@ -1,17 +1,30 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <string>
 #include <unordered_map>
 
 #include "gui/MessagePresenter.h"
 #include "pages/PageControls.h"
+
+class QComboBox;
+class QLineEdit;
 
 namespace zolt {
 
 // The controls of one window as Qt widgets, bound to their control ids: line edits, labels,
 // group boxes, buttons and combo boxes. What the page logic does to a control id happens to
 // the bound widget; an id without a widget reads as empty and ignores writes.
+//
+// A family search reads and writes the same line edits thousands of times inside one handler,
+// nearly always with the texts they already hold, and appends to one list thousands of times.
+// So a line edit's text is also kept in UTF-8 for as long as the edit still holds it, and list
+// entries are handed to their combo box in one go: before anything reads or selects in that
+// list, before the widget is handed out, before a message box opens, and at the latest at the
+// next turn of the event loop. Every read answers exactly what the widgets show or will show.
 class WidgetControls final : public PageControls {
  public:
   WidgetControls(QWidget* owner, MessagePresenter& presenter);
@@ -40,9 +53,30 @@ class WidgetControls final : public PageControls {
   GraphControl* Graph(ControlId id) override;
 
  private:
+  struct Binding {
+    QPointer<QWidget> widget;
+    QLineEdit* edit = nullptr;    // the widget as a line edit, when it is one
+    QComboBox* combo = nullptr;   // the widget as a combo box, when it is one
+    // A line edit's text as last read or written here. `shown` shares the edit's own text
+    // buffer until the edit changes its text, so an unchanged buffer means an unchanged text.
+    QString shown;
+    std::string shownUtf8;
+    QStringList pendingEntries;   // a combo box's entries not yet added to it
+  };
+
+  // The binding of a live widget, or nullptr.
+  Binding* Find(ControlId id) const;
+  const std::string& EditText(Binding& binding) const;
+  void AddPendingEntries(Binding& binding) const;
+  void AddAllPendingEntries() const;
+  void ScheduleAddingPendingEntries() const;
+  QComboBox* Combo(ControlId id) const;
+
   QWidget* owner_;
   MessagePresenter& presenter_;
-  std::unordered_map<ControlId, QPointer<QWidget>> widgets_;
+  // Mutable: reading brings the widgets up to date with what was written before.
+  mutable std::unordered_map<ControlId, Binding> bindings_;
+  mutable bool addingScheduled_ = false;
   std::unordered_map<ControlId, GraphControl*> graphs_;
 };
 
