@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 namespace zolt {
 namespace {
@@ -13,6 +16,36 @@ bool IsBlank(char c) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Powers of ten that are doubles exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of digits with at most one '.', times ten to the exponent, when it can be had with
+// one rounding: the digits as an integer of at most 2^53 and a power of ten from the table are
+// both exact, so one multiplication or division rounds correctly, as the full conversion does.
+// Nothing when the number is beyond that (many digits, a far exponent).
+std::optional<double> QuickDecimal(std::string_view mantissa, long long exponent) {
+  constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+  std::uint64_t digits = 0;
+  long long fractionDigits = 0;
+  bool inFraction = false;
+  for (const char c : mantissa) {
+    if (c == '.') {
+      inFraction = true;
+      continue;
+    }
+    if (digits > (kLargestExactInteger - 9) / 10) return std::nullopt;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (inFraction) ++fractionDigits;
+  }
+  const long long scale = exponent - fractionDigits;
+  constexpr long long kLargestScale = static_cast<long long>(std::size(kExactPowersOfTen)) - 1;
+  if (scale < -kLargestScale || scale > kLargestScale) return std::nullopt;
+  const double integer = static_cast<double>(digits);
+  return scale < 0 ? integer / kExactPowersOfTen[-scale] : integer * kExactPowersOfTen[scale];
+}
 
 }  // namespace
 
@@ -78,6 +111,9 @@ double TextToNumber(std::string_view text) {
 
   if (!seenNonZero) return negative ? -0.0 : 0.0;
 
+  if (const std::optional<double> quick = QuickDecimal(text.substr(mantissaStart, pos - mantissaStart), exponent)) {
+    return negative ? -*quick : *quick;
+  }
   double value = 0.0;
   const char* first = text.data() + mantissaStart;
   const char* last = text.data() + end;

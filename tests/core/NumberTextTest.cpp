@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +33,27 @@ TEST(TextToNumberTest, ReadsTheLeadingDecimalNumber) {
   for (const TextCase& c : cases) {
     EXPECT_EQ(TextToNumber(c.text), c.expected) << "text: \"" << c.text << "\"";
   }
+}
+
+// Short decimals take a quick way; every text must read as the full conversion reads it.
+TEST(TextToNumberTest, AgreesWithTheFullConversion) {
+  std::mt19937_64 random(7);
+  std::size_t mismatches = 0;
+  for (int i = 0; i < 300000; ++i) {
+    std::string text;
+    const int integerDigits = static_cast<int>(random() % 18);
+    const int fractionDigits = static_cast<int>(random() % 18);
+    for (int d = 0; d < integerDigits; ++d) text += static_cast<char>('0' + random() % 10);
+    if (fractionDigits > 0 || integerDigits == 0) text += '.';
+    for (int d = 0; d < fractionDigits || text == "."; ++d) text += static_cast<char>('0' + random() % 10);
+    if (random() % 3 == 0) text.append("e").append(std::to_string(static_cast<int>(random() % 61) - 30));
+    double expected = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    if (TextToNumber(text) != expected && ++mismatches <= 10) ADD_FAILURE() << text << " reads " << TextToNumber(text);
+    const std::string negative = std::string("-").append(text);
+    if (TextToNumber(negative) != -expected && ++mismatches <= 10) ADD_FAILURE() << negative;
+  }
+  EXPECT_EQ(mismatches, 0u);
 }
 
 TEST(TextToNumberTest, OutOfRangeMagnitudesSaturate) {
