@@ -12,6 +12,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Lets Wayland desktops match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zoltmotorsizer.ZoltMotorSizer"));
   zolt::MessagePresenter& presenter = zolt::ApplicationPresenter();
 
   // The plot module must be there before the first page exists.
