@@ -113,11 +113,27 @@ def measure_qt(bin_dir, catalogue, runs):
     }
 
 
-def measure_startup(bin_dir, runs):
+def start_x_server():
+    """A private Xvfb server and its display name, or (None, None) without Xvfb."""
+    if shutil.which("Xvfb") is None:
+        return None, None
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:  # Xvfb writes the display number once it is ready
+        number = announced.readline().strip()
+    if not number:
+        server.wait()
+        return None, None
+    return server, ":" + number
+
+
+def measure_startup(bin_dir, runs, env):
     """Start-up times (ms) of the application and of the minimal window, run alternately."""
     programs = {"app": bin_dir / "zolt_bench_startup_app", "minimal": bin_dir / "zolt_bench_startup_minimal"}
     times = {name: [] for name in programs}
-    env = offscreen_env()
     for run in range(runs + 1):
         for name, program in programs.items():
             start = time.monotonic_ns()  # the programs print CLOCK_MONOTONIC too
@@ -203,13 +219,20 @@ def main():
             print(f"N={size}: floor {floor:.1f} ms, motorsizer {cli_ms:.1f} ms, "
                   f"application {qt['handler_ms']:.1f} ms (shown {qt['shown_ms']:.1f} ms)", file=sys.stderr)
             shutil.rmtree(catalogue)
-        startup = measure_startup(bin_dir, args.startup_runs)
+        startups = {"offscreen": measure_startup(bin_dir, args.startup_runs, offscreen_env())}
+        server, display = start_x_server()
+        if server is not None:
+            try:
+                env = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=display)
+                startups["X11 (Xvfb)"] = measure_startup(bin_dir, args.startup_runs, env)
+            finally:
+                server.terminate()
+                server.wait()
     load_after = os.getloadavg()
 
     largest = rows[-1]
     memory_growth = largest["rss_searched"] - largest["rss_started"]
     peak_growth = largest["hwm_searched"] - largest["hwm_started"]
-    startup_ratio = startup["app"] / startup["minimal"]
     goals = [
         (f"{largest['size']:,}-motor search, motorsizer within {CLI_FLOOR_RATIO:g}x the read floor",
          f"{largest['cli'] / largest['floor']:.2f}x", largest["cli"] <= CLI_FLOOR_RATIO * largest["floor"]),
@@ -218,12 +241,15 @@ def main():
          f"{largest['shown_ms'] / largest['floor']:.2f}x", largest["shown_ms"] <= QT_FLOOR_RATIO * largest["floor"]),
         (f"{largest['size']:,}-motor search, application under {QT_LIMIT_MS:g} ms (press to result shown)",
          f"{largest['shown_ms']:.1f} ms", largest["shown_ms"] < QT_LIMIT_MS),
-        (f"Start-up within {STARTUP_RATIO:g}x the minimal Qt Widgets + Qt Charts window",
-         f"{startup_ratio:.2f}x", startup_ratio <= STARTUP_RATIO),
         (f"Memory after a {largest['size']:,}-motor search within 10 MB of the memory after start-up",
          f"+{memory_growth / 1024:.1f} MiB resident, +{peak_growth / 1024:.1f} MiB peak",
          max(memory_growth, peak_growth) <= MEMORY_GROWTH_KIB),
     ]
+
+    for platform_name, startup in startups.items():
+        ratio = startup["app"] / startup["minimal"]
+        goals.append((f"Start-up within {STARTUP_RATIO:g}x the minimal Qt Widgets + Qt Charts window ({platform_name})",
+                      f"{ratio:.2f}x", ratio <= STARTUP_RATIO))
 
     lines = ["# Benchmark results", "",
              f"One run of `bash scripts/bench.sh` on {datetime.date.today().isoformat()}.", "",
@@ -253,13 +279,14 @@ def main():
               "painted the window, which is when a user sees the result. The ratio is taken on \"shown\".",
               "",
               "## Start-up", "",
-              "| Program | Process start to first shown window |", "|---|---:|",
-              f"| ZoltMotorSizer (the steps of main(), its catalogue) | {startup['app']:.1f} ms |",
-              f"| Minimal Qt Widgets + Qt Charts window | {startup['minimal']:.1f} ms |",
-              f"| Ratio | {startup_ratio:.2f}x |",
-              "",
-              "Both are whole processes started by the benchmark; \"shown\" is the end of the handling of "
-              "the window's first expose event, when the window has been painted.",
+              "| Platform | ZoltMotorSizer (the steps of main(), bundled catalogue) | "
+              "Minimal Qt Widgets + Qt Charts window | Ratio |", "|---|---:|---:|---:|"]
+    lines += [f"| {name} | {startup['app']:.1f} ms | {startup['minimal']:.1f} ms | "
+              f"{startup['app'] / startup['minimal']:.2f}x |" for name, startup in startups.items()]
+    lines += ["",
+              "Both are whole processes started by the benchmark, from the moment before the start to the "
+              "end of the handling of the window's first expose event, when the window has been painted. "
+              "X11 runs on a private Xvfb server.",
               "",
               "## Memory (application)", "",
               "| | VmRSS | VmHWM (peak) |", "|---|---:|---:|",
