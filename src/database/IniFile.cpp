@@ -74,6 +74,15 @@ std::vector<std::optional<std::string_view>> FindKeys(std::string_view text,
     // An empty key matches no line (lines with an empty key carry nothing); its 0 stays.
     if (!keys[i].empty()) signatures[i] = KeySignature(keys[i]);
   }
+  // When no two keys share a signature, a line can match one key at most, and the search for
+  // it ends there. It starts after the key matched last: files list their keys in order.
+  bool distinctSignatures = true;
+  for (std::size_t i = 0; i < keys.size() && distinctSignatures; ++i) {
+    for (std::size_t j = i + 1; j < keys.size(); ++j) {
+      if (signatures[i] == signatures[j]) distinctSignatures = false;
+    }
+  }
+  std::size_t nextKey = 0;
   std::size_t missing = keys.size();
   bool inSection = false;
   while (!text.empty() && missing > 0) {  // once every key has its first line, nothing changes
@@ -95,11 +104,16 @@ std::vector<std::optional<std::string_view>> FindKeys(std::string_view text,
     const std::string_view key = TrimBlanks(line.substr(0, equals));
     if (key.empty()) continue;
     const std::uint32_t signature = KeySignature(key);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::size_t i = nextKey;
+    for (std::size_t tried = 0; tried < keys.size(); ++tried) {
+      const std::size_t following = i + 1 == keys.size() ? 0 : i + 1;
       if (!found[i] && signatures[i] == signature && EqualIgnoringCase(key, keys[i])) {
         found[i] = line.substr(equals + 1);
         --missing;
+        nextKey = following;
+        if (distinctSignatures) break;
       }
+      i = following;
     }
   }
   return found;

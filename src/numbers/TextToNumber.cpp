@@ -21,35 +21,65 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long long kLargestExactPower = static_cast<long long>(std::size(kExactPowersOfTen)) - 1;
 
-// The value of digits with at most one '.', times ten to the exponent, when it can be had with
-// one rounding: the digits as an integer of at most 2^53 and a power of ten from the table are
-// both exact, so one multiplication or division rounds correctly, as the full conversion does.
-// Nothing when the number is beyond that (many digits, a far exponent).
-std::optional<double> QuickDecimal(std::string_view mantissa, long long exponent) {
+// The texts that entries and catalogue values nearly always are, read in one pass: blanks, a
+// sign, digits with at most one '.', and an exponent of a few digits. The digits as an integer
+// of at most 2^53 and a power of ten from the table are both exact, so one multiplication or
+// division rounds correctly, as the full reading does. Nothing when the text is not of that
+// kind (no digit, too many digits, an exponent out of the table's reach): the full reading
+// decides then.
+std::optional<double> QuickTextToNumber(std::string_view text) {
   constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
-  std::uint64_t digits = 0;
-  long long fractionDigits = 0;
-  bool inFraction = false;
-  for (const char c : mantissa) {
-    if (c == '.') {
-      inFraction = true;
-      continue;
-    }
-    if (digits > (kLargestExactInteger - 9) / 10) return std::nullopt;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    if (inFraction) ++fractionDigits;
+  std::size_t pos = 0;
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
   }
-  const long long scale = exponent - fractionDigits;
-  constexpr long long kLargestScale = static_cast<long long>(std::size(kExactPowersOfTen)) - 1;
-  if (scale < -kLargestScale || scale > kLargestScale) return std::nullopt;
+  std::uint64_t digits = 0;
+  long long scale = 0;
+  bool anyDigit = false;
+  bool seenPoint = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (IsDigit(c)) {
+      if (digits > (kLargestExactInteger - 9) / 10) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      anyDigit = true;
+      if (seenPoint) --scale;
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return std::nullopt;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    std::size_t e = pos + 1;
+    const bool exponentNegative = e < text.size() && text[e] == '-';
+    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+    long long exponent = 0;
+    const std::size_t exponentStart = e;
+    for (; e < text.size() && IsDigit(text[e]) && exponent <= kLargestExactPower * 2; ++e) {
+      exponent = exponent * 10 + (text[e] - '0');
+    }
+    if (e < text.size() && IsDigit(text[e])) return std::nullopt;  // a long exponent
+    if (e > exponentStart) scale += exponentNegative ? -exponent : exponent;  // else no exponent
+  }
+  if (digits == 0) return negative ? -0.0 : 0.0;
+  if (scale < -kLargestExactPower || scale > kLargestExactPower) return std::nullopt;
   const double integer = static_cast<double>(digits);
-  return scale < 0 ? integer / kExactPowersOfTen[-scale] : integer * kExactPowersOfTen[scale];
+  const double value = scale < 0 ? integer / kExactPowersOfTen[-scale] : integer * kExactPowersOfTen[scale];
+  return negative ? -value : value;
 }
 
 }  // namespace
 
 double TextToNumber(std::string_view text) {
+  if (const std::optional<double> quick = QuickTextToNumber(text)) return *quick;
+
   std::size_t pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
 
@@ -111,9 +141,6 @@ double TextToNumber(std::string_view text) {
 
   if (!seenNonZero) return negative ? -0.0 : 0.0;
 
-  if (const std::optional<double> quick = QuickDecimal(text.substr(mantissaStart, pos - mantissaStart), exponent)) {
-    return negative ? -*quick : *quick;
-  }
   double value = 0.0;
   const char* first = text.data() + mantissaStart;
   const char* last = text.data() + end;

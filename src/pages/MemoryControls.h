@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -45,11 +45,13 @@ class MemoryControls final : public PageControls {
   void ClearMessages() { messages_.clear(); }
 
  private:
-  std::map<ControlId, std::string> texts_;
-  std::map<ControlId, bool> checks_;
-  std::map<ControlId, bool> enabled_;
-  std::map<ControlId, List> lists_;
-  std::map<ControlId, RecordingGraph> graphs_;
+  // Hashed: a family search reads and writes some twenty fields per motor. Elements never
+  // move, so references handed out (ListOf, Graph, Recorded) stay valid.
+  std::unordered_map<ControlId, std::string> texts_;
+  std::unordered_map<ControlId, bool> checks_;
+  std::unordered_map<ControlId, bool> enabled_;
+  std::unordered_map<ControlId, List> lists_;
+  std::unordered_map<ControlId, RecordingGraph> graphs_;
   std::vector<std::string> messages_;
 };
 
