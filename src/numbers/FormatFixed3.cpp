@@ -18,12 +18,13 @@ constexpr double kLargestQuickValue = 1e12;
 bool QuickFixed3(double value, std::string& text) {
   if (!(std::fabs(value) < kLargestQuickValue)) return false;
   const double thousandths = std::fabs(value) * 1000.0;
-  const double whole = std::floor(thousandths);
-  if (std::fabs(thousandths - whole - 0.5) <= thousandths * 0x1p-50) return false;
-  std::uint64_t rounded = static_cast<std::uint64_t>(whole) + (thousandths - whole > 0.5 ? 1 : 0);
+  const auto whole = static_cast<std::uint64_t>(thousandths);  // exact: far below 2^53
+  const double fraction = thousandths - static_cast<double>(whole);
+  if (std::fabs(fraction - 0.5) <= thousandths * 0x1p-50) return false;
+  std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
 
   // Digits from the right: three decimals, the point, then the integer part.
-  std::array<char, 24> digits{};
+  std::array<char, 24> digits;
   std::size_t start = digits.size();
   for (int decimal = 0; decimal < 3; ++decimal) {
     digits[--start] = static_cast<char>('0' + rounded % 10);
