@@ -207,6 +207,7 @@ def main():
         for size in sizes:
             catalogue = folder / f"catalogue-{size}"
             make_catalogue.write_catalogue(catalogue, size)
+            os.sync()  # no write-back of the new files running under the measurements
             floor = measure_floor(bin_dir, catalogue, args.runs)
             cli_ms, cli_report = measure_cli(bin_dir, catalogue, args.runs)
             qt = measure_qt(bin_dir, catalogue, args.runs)
