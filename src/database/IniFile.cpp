@@ -76,11 +76,9 @@ std::vector<std::optional<std::string_view>> FindKeys(std::string_view text,
   }
   // When no two keys share a signature, a line can match one key at most, and the search for
   // it ends there. It starts after the key matched last: files list their keys in order.
-  bool distinctSignatures = true;
-  for (std::size_t i = 0; i < keys.size() && distinctSignatures; ++i) {
-    for (std::size_t j = i + 1; j < keys.size(); ++j) {
-      if (signatures[i] == signatures[j]) distinctSignatures = false;
-    }
+  bool sharedSignature = false;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t j = i + 1; j < keys.size(); ++j) sharedSignature |= signatures[i] == signatures[j];
   }
   std::size_t nextKey = 0;
   std::size_t missing = keys.size();
@@ -111,7 +109,7 @@ std::vector<std::optional<std::string_view>> FindKeys(std::string_view text,
         found[i] = line.substr(equals + 1);
         --missing;
         nextKey = following;
-        if (distinctSignatures) break;
+        if (!sharedSignature) break;
       }
       i = following;
     }
@@ -133,15 +131,16 @@ std::string CIniFile::ReadValue(std::string_view section, std::string_view key,
 std::vector<std::string> CIniFile::ReadValues(std::string_view section,
                                               const std::vector<std::string_view>& keys,
                                               std::string_view defaultText) const {
-  std::vector<std::string> values(keys.size(), std::string(defaultText));
   const std::optional<std::string> bytes = ReadFileContents(path_, kMaxFileBytes);
-  if (!bytes) return values;
+  if (!bytes) return std::vector<std::string>(keys.size(), std::string(defaultText));
 
   std::string decoded;
   const std::string_view text = DecodeFileText(*bytes, decoded);
   const std::vector<std::optional<std::string_view>> found = FindKeys(text, section, keys);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (found[i]) values[i] = ValueText(*found[i]);
+  std::vector<std::string> values;
+  values.reserve(keys.size());
+  for (const std::optional<std::string_view>& raw : found) {
+    values.push_back(raw ? ValueText(*raw) : std::string(defaultText));
   }
   return values;
 }

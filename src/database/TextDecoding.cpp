@@ -130,6 +130,18 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 }
 
 bool IsValidUtf8(std::string_view text) {
+  // Catalogue files are nearly always pure ASCII, which one pass over eight bytes at a time
+  // tells: no byte has its high bit set.
+  std::uint64_t highBits = 0;
+  std::size_t word = 0;
+  for (; word + 8 <= text.size(); word += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + word, sizeof eight);
+    highBits |= eight;
+  }
+  for (std::size_t rest = word; rest < text.size(); ++rest) highBits |= static_cast<unsigned char>(text[rest]);
+  if ((highBits & 0x8080808080808080u) == 0) return true;
+
   std::size_t pos = 0;
   while (pos < text.size()) {
     // Catalogue files are nearly all ASCII: skip eight ASCII bytes at a time.

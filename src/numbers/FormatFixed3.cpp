@@ -21,22 +21,18 @@ bool QuickFixed3(double value, std::string& text) {
   const auto whole = static_cast<std::uint64_t>(thousandths);  // exact: far below 2^53
   const double fraction = thousandths - static_cast<double>(whole);
   if (std::fabs(fraction - 0.5) <= thousandths * 0x1p-50) return false;
-  std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
+  const std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
 
-  // Digits from the right: three decimals, the point, then the integer part.
   std::array<char, 24> digits;
-  std::size_t start = digits.size();
-  for (int decimal = 0; decimal < 3; ++decimal) {
-    digits[--start] = static_cast<char>('0' + rounded % 10);
-    rounded /= 10;
-  }
-  digits[--start] = '.';
-  do {
-    digits[--start] = static_cast<char>('0' + rounded % 10);
-    rounded /= 10;
-  } while (rounded != 0);
-  if (std::signbit(value)) digits[--start] = '-';  // "-0.000" too, as printf writes it
-  text.assign(digits.data() + start, digits.size() - start);
+  char* out = digits.data();
+  if (std::signbit(value)) *out++ = '-';  // "-0.000" too, as printf writes it
+  out = std::to_chars(out, digits.data() + digits.size(), rounded / 1000).ptr;
+  const auto decimals = static_cast<unsigned>(rounded % 1000);
+  *out++ = '.';
+  *out++ = static_cast<char>('0' + decimals / 100);
+  *out++ = static_cast<char>('0' + decimals / 10 % 10);
+  *out++ = static_cast<char>('0' + decimals % 10);
+  text.assign(digits.data(), out);
   return true;
 }
 
