@@ -4,10 +4,13 @@
 
 #include "FirstShown.h"
 #include "gui/ApplicationShell.h"
+#include "gui/NoDisplayReport.h"
 #include "gui/ZoltMotorSizerDlg.h"
 
 int main(int argc, char* argv[]) {
+  zolt::NoDisplayReport noDisplay;
   QApplication application(argc, argv);
+  noDisplay.Started();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zoltmotorsizer.ZoltMotorSizer"));
   zolt::ApplicationShell shell(application);
   if (shell.MainWindow() == nullptr) return 1;

@@ -260,6 +260,34 @@ class MainWindowTest : public QObject {
     QVERIFY(program.exitCode() != 0);
   }
 
+  // Started where no display can be opened, the program says so in one line and ends with
+  // status 1 instead of Qt's reinstall hint and an abort.
+  void noDisplaySaysSoInOneLine_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no display set") << QString() << QStringLiteral("DISPLAY not set");
+    QTest::newRow("display without server") << QStringLiteral(":9797") << QStringLiteral("DISPLAY \":9797\"");
+  }
+
+  void noDisplaySaysSoInOneLine() {
+    QFETCH(QString, display);
+    QFETCH(QString, shown);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+    program.setProcessEnvironment(environment);
+    program.start(ProgramFolderQt() + QStringLiteral("/ZoltMotorSizer"), {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.front().startsWith(QStringLiteral("ZoltMotorSizer cannot start: no display could be opened")),
+             qPrintable(lines.front()));
+    QVERIFY2(lines.front().contains(shown), qPrintable(lines.front()));
+  }
+
   void enterAndEscapeChangeNothing() {
     EnterWorkedMove();
     QLineEdit* distance = Field(Linear(), id::kTravelDistanceEntry);
