@@ -212,6 +212,25 @@ class MainWindowTest : public QObject {
     calculator->hide();
   }
 
+  // Squeezed as small as its layout allows, no window cuts a shown value short.
+  void fieldsKeepRoomForAValueWhenSqueezed() {
+    DlgDDR& rotary = window_->RotaryPageDialog();
+    rotary.OnCalculatorClicked();
+    for (QWidget* window : {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(rotary.Calculator())}) {
+      window->resize(1, 1);
+      QCoreApplication::processEvents();
+      const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
+      QVERIFY(!fields.isEmpty());
+      for (const QLineEdit* field : fields) {
+        if (!field->isVisible() || qobject_cast<const QComboBox*>(field->parentWidget()) != nullptr) continue;
+        const int needed = field->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000"));
+        QVERIFY2(field->contentsRect().width() >= needed,
+                 qPrintable(field->objectName() + QStringLiteral(" is %1 wide").arg(field->contentsRect().width())));
+      }
+    }
+    rotary.Calculator()->hide();
+  }
+
   void familySearchMatchesTheCommandLineTool() {
     // The bundled catalogue, searched by the window and by motorsizer with the same entries.
     const QString catalogue = ProgramFolderQt() + QStringLiteral("/Database");
