@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@ class ScratchFolder {
     std::string pattern = ::testing::TempDir() + "zolt-db-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
     path_ = pattern;
+    chmod(path_.c_str(), 0755);  // reachable while a test reads as another user
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -37,6 +41,29 @@ class ScratchFolder {
 
  private:
   std::string path_;
+};
+
+// Permission bits do not stop root, and tests (CI too) may run as root. While this lives, a test
+// that runs as root reads with the effective user and group "nobody", so a file without read
+// permission really cannot be read; elsewhere it changes nothing.
+class WithoutRootPrivileges {
+ public:
+  WithoutRootPrivileges() : wasRoot_(geteuid() == 0) {
+    if (!wasRoot_) return;
+    EXPECT_EQ(setegid(kNobody), 0);
+    EXPECT_EQ(seteuid(kNobody), 0);
+  }
+  WithoutRootPrivileges(const WithoutRootPrivileges&) = delete;
+  WithoutRootPrivileges& operator=(const WithoutRootPrivileges&) = delete;
+  ~WithoutRootPrivileges() {
+    if (!wasRoot_) return;
+    EXPECT_EQ(seteuid(0), 0);
+    EXPECT_EQ(setegid(0), 0);
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool wasRoot_;
 };
 
 }  // namespace zolt::testing

@@ -82,7 +82,7 @@ std::size_t LineCount(std::string_view bytes) {
 // be committed: FIFOs, links, huge files.
 class HostileCatalogue {
  public:
-  HostileCatalogue() : database_(scratch_.Path() + "/Database") { EXPECT_EQ(mkdir(database_.c_str(), 0700), 0); }
+  HostileCatalogue() : database_(scratch_.Path() + "/Database") { EXPECT_EQ(mkdir(database_.c_str(), 0755), 0); }
   HostileCatalogue(const HostileCatalogue&) = delete;
   HostileCatalogue& operator=(const HostileCatalogue&) = delete;
   ~HostileCatalogue() {
@@ -425,7 +425,6 @@ TEST(HostileCatalogueTest, FamilyListNamingItselfListsItsOwnLines) {
 }
 
 TEST(HostileCatalogueTest, FilesWithoutReadPermissionCountAsMissing) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permission bits say";
   const struct {
     const char* what;
     const char* locked;
@@ -444,16 +443,18 @@ TEST(HostileCatalogueTest, FilesWithoutReadPermissionCountAsMissing) {
     catalogue.File("M.mtr", kMotorText);
     const std::string locked = std::string(c.locked).empty() ? catalogue.Database() : catalogue.PathOf(c.locked);
     ASSERT_EQ(chmod(locked.c_str(), 0), 0);
-
-    Page page(MotorKind::Linear, catalogue.Database());
-    EXPECT_EQ(page.controls.ListCount(ids::kSelectedMotor), c.motorCount);
-    page.EnterWorkedLinearMove();
-    page.page.OnCalculateMotor();
-    EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
-    EXPECT_EQ(page.controls.Messages(),
-              c.motorCount > 0 ? std::vector<std::string>{kNoSuitableMotors} : std::vector<std::string>{});
-    EXPECT_EQ(page.controls.Text(ids::kContinuousRating), "");
-    chmod(locked.c_str(), 0700);  // lets the scratch folder go
+    {
+      const testing::WithoutRootPrivileges asAnyUser;
+      Page page(MotorKind::Linear, catalogue.Database());
+      EXPECT_EQ(page.controls.ListCount(ids::kSelectedMotor), c.motorCount);
+      page.EnterWorkedLinearMove();
+      page.page.OnCalculateMotor();
+      EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
+      EXPECT_EQ(page.controls.Messages(),
+                c.motorCount > 0 ? std::vector<std::string>{kNoSuitableMotors} : std::vector<std::string>{});
+      EXPECT_EQ(page.controls.Text(ids::kContinuousRating), "");
+    }
+    chmod(locked.c_str(), 0755);  // lets the scratch folder go
   }
 }
 

@@ -97,13 +97,16 @@ TEST(ListFileTest, UnreadableFilesLeaveTheListUnchanged) {
 }
 
 TEST(ListFileTest, FileWithoutReadPermissionIsNotRead) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
   const testing::ScratchFolder folder;
   const std::string path = folder.Write("locked.dat", "A\n");
+  const std::string open = folder.Write("open.dat", "B\n");
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  const testing::WithoutRootPrivileges asAnyUser;
   Entries entries;
   EXPECT_FALSE(ReadListFile(path, entries));
   EXPECT_TRUE(entries.empty());
+  EXPECT_TRUE(ReadListFile(open, entries));  // the folder itself is readable
+  EXPECT_EQ(entries, Entries{"B"});
 }
 
 }  // namespace
