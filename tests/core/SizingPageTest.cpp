@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DatabaseTestFolder.h"
 #include "app/MessageTable.h"
 #include "numbers/FormatFixed3.h"
 #include "pages/ControlIds.h"
@@ -115,6 +116,38 @@ TEST(SizingPageListsTest, FamilyChangesLoadTheirMotorLists) {
   PageFixture rotary(MotorKind::Rotary);
   rotary.SelectFamily("R2");
   EXPECT_EQ(rotary.controls.ListCount(id::kSelectedMotor), 0);
+}
+
+// Short family lists: the linear page opens the second family, the rotary page the first; a
+// blank entry is a family without motors.
+TEST(SizingPageListsTest, ShortFamilyListsOpenWhatTheyCan) {
+  const struct {
+    MotorKind kind;
+    const char* familyList;
+    std::vector<std::string> families;
+    std::string chosen;  // "" for no selection
+    std::vector<std::string> motors;
+  } cases[] = {
+      {MotorKind::Linear, "F\n", {"F"}, "", {}},
+      {MotorKind::Linear, "", {}, "", {}},
+      {MotorKind::Linear, "\nF\n", {"", "F"}, "F", {"M", "--Any--"}},
+      {MotorKind::Linear, "F\n\n", {"F", ""}, "", {}},
+      {MotorKind::Rotary, "F\n", {"F"}, "F", {"M", "--Any--"}},
+      {MotorKind::Rotary, "", {}, "", {}},
+      {MotorKind::Rotary, "\nF\n", {"", "F"}, "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind == MotorKind::Linear ? "linear: " : "rotary: ") + c.familyList);
+    const testing::ScratchFolder database;
+    database.Write(c.kind == MotorKind::Linear ? "LinearMotorFamily.dat" : "DDR-Family.dat", c.familyList);
+    database.Write("F.dat", "M\n");
+    PageFixture f(c.kind, database.Path());
+    EXPECT_EQ(f.controls.ListEntries(id::kMotorFamily), c.families);
+    const int selection = f.controls.ListSelection(id::kMotorFamily);
+    EXPECT_EQ(selection < 0 ? "" : f.controls.ListEntry(id::kMotorFamily, selection), c.chosen);
+    EXPECT_EQ(f.controls.ListEntries(id::kSelectedMotor), c.motors);
+    EXPECT_TRUE(f.controls.Messages().empty());
+  }
 }
 
 TEST(SizingPageOptionsTest, OptionRulesAndTheirMessages) {
