@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every system package that building, running and testing ZoltMotorSizer needs on
-# Debian 12. Safe to run again: apt-get skips what is there, the locale is generated once.
+# Debian 12. Safe to run again: apt-get skips what is there, the locales are generated once.
 set -euo pipefail
 
 SUDO=""
@@ -26,9 +26,22 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# A comma-decimal locale, so the tests can show that numbers never follow the process locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  $SUDO sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+# Locales the tests switch to: a comma-decimal one, so they can show that numbers never follow
+# the process locale, and a GBK and a Latin-1 one, so they can show that the catalogue's GBK
+# names decode whatever the locale. Each line is as /etc/locale.gen writes it.
+LOCALES=("de_DE.UTF-8 UTF-8" "zh_CN.GBK GBK" "en_US.ISO-8859-1 ISO-8859-1")
+generate=no
+for entry in "${LOCALES[@]}"; do
+  if ! grep -qx "$entry" /etc/locale.gen; then
+    echo "$entry" | $SUDO tee -a /etc/locale.gen >/dev/null
+    generate=yes
+  fi
+done
+normalised() { tr '[:upper:]' '[:lower:]' | tr -d -- '-'; }
+for entry in "${LOCALES[@]}"; do
+  name="${entry%% *}"
+  locale -a 2>/dev/null | normalised | grep -qx "$(echo "$name" | normalised)" || generate=yes
+done
+if [ "$generate" = yes ]; then
   $SUDO locale-gen
 fi

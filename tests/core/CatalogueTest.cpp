@@ -112,8 +112,10 @@ class EnvironmentLocale {
       : savedLocale_(std::setlocale(LC_ALL, nullptr)), savedLang_(Get("LANG")), savedLcAll_(Get("LC_ALL")) {
     setenv("LANG", name, 1);
     setenv("LC_ALL", name, 1);
-    std::setlocale(LC_ALL, "");  // may fail when the locale is not installed; then it stays
+    adopted_ = std::setlocale(LC_ALL, "") != nullptr;
   }
+  // False when the locale is not installed: the process kept its old one.
+  bool Adopted() const { return adopted_; }
   ~EnvironmentLocale() {
     Restore("LANG", savedLang_);
     Restore("LC_ALL", savedLcAll_);
@@ -135,6 +137,7 @@ class EnvironmentLocale {
   std::string savedLocale_;
   std::optional<std::string> savedLang_;
   std::optional<std::string> savedLcAll_;
+  bool adopted_ = false;
 };
 
 TEST(CatalogueTest, GbkNamedFamilyLoadsWhateverTheLocale) {
@@ -146,6 +149,7 @@ TEST(CatalogueTest, GbkNamedFamilyLoadsWhateverTheLocale) {
 
   for (const char* locale : {"C", "POSIX", "C.UTF-8", "de_DE.UTF-8", "zh_CN.GBK", "en_US.ISO-8859-1"}) {
     const EnvironmentLocale environment(locale);
+    ASSERT_TRUE(environment.Adopted()) << "the " << locale << " locale is missing; scripts/setup.sh generates it";
     const std::vector<std::string> families = ReadList(kLinearFamilyListName);
     ASSERT_EQ(std::count(families.begin(), families.end(), kGbkFamily), 1) << locale;
     const std::vector<std::string> motors = ReadList(kGbkFamily);
