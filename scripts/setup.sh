@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-qpa-plugins libgl-dev
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
+  dbus-daemon
   locales
 )
 
