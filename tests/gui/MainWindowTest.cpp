@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 
 #include "app/InterfaceTexts.h"
 #include "database/ProgramFolder.h"
+#include "gui/DisplayField.h"
 #include "gui/DlgCalcInertia.h"
 #include "gui/EnterEscapeFilter.h"
 #include "gui/ZoltMotorSizerDlg.h"
@@ -230,6 +232,26 @@ class MainWindowTest : public QObject {
       }
     }
     rotary.Calculator()->hide();
+  }
+
+  // Result fields are for reading: a click gives them no caret and Tab passes them by.
+  void displayFieldsTakeNoFocus() {
+    QApplication::setActiveWindow(window_.get());
+    QLineEdit* entry = Field(Linear(), id::kTravelDistanceEntry);
+    entry->setFocus();
+    QTRY_VERIFY(entry->hasFocus());
+    QLineEdit* shown = Field(Linear(), id::kRequiredRms);
+    QTest::mouseClick(shown, Qt::LeftButton);
+    QTest::mouseDClick(shown, Qt::LeftButton);
+    QVERIFY(!shown->hasFocus());
+    QVERIFY(entry->hasFocus());
+    QSet<QWidget*> visited;
+    for (QWidget* focus = entry; focus != nullptr && !visited.contains(focus); focus = QApplication::focusWidget()) {
+      visited.insert(focus);
+      QVERIFY2(qobject_cast<DisplayField*>(focus) == nullptr, qPrintable(focus->objectName()));
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QVERIFY(visited.size() > 8);  // every entry field and more were reached
   }
 
   // Inside a message box Enter and Escape keep their usual meaning: they dismiss it.
