@@ -40,7 +40,7 @@ constexpr PreferenceName kPreferenceNames[] = {
 // What an option does with its value (or with nothing, for a switch); a refusal is the reason.
 using OptionAction = std::function<std::optional<UsageError>(std::string_view value)>;
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   bool takesValue;
   OptionAction apply;
@@ -90,8 +90,8 @@ std::optional<UsageError> ParsePreferences(std::string_view list, std::vector<Co
   }
 }
 
-std::vector<OptionSpec> PageOptionSpecs(PageOptions& o) {
-  std::vector<OptionSpec> specs = {
+std::vector<KnownOption> KnownPageOptions(PageOptions& o) {
+  std::vector<KnownOption> known = {
       {"--rotary", false,
        [&o](std::string_view) -> std::optional<UsageError> {
          o.kind = MotorKind::Rotary;
@@ -133,13 +133,13 @@ std::vector<OptionSpec> PageOptionSpecs(PageOptions& o) {
   // The rows have the same options on both pages.
   const std::span<const ConditionRow> rows = ConditionRows(MotorKind::Linear);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    specs.push_back({rows[i].option, true, Store(o.entries[i])});
+    known.push_back({rows[i].option, true, Store(o.entries[i])});
   }
-  return specs;
+  return known;
 }
 
-std::vector<OptionSpec> InertiaOptionSpecs(InertiaCommand& c) {
-  std::vector<OptionSpec> specs = {
+std::vector<KnownOption> KnownInertiaOptions(InertiaCommand& c) {
+  std::vector<KnownOption> known = {
       {"--shape", true,
        [&c](std::string_view value) -> std::optional<UsageError> {
          for (std::size_t i = 0; i < kShapeNames.size(); ++i) {
@@ -159,16 +159,16 @@ std::vector<OptionSpec> InertiaOptionSpecs(InertiaCommand& c) {
       {"--json", false, Set(c.json)},
   };
   for (const ShapeFieldOption& option : kShapeFieldOptions) {
-    specs.push_back(
+    known.push_back(
         {option.option, true, [&c, option](std::string_view value) -> std::optional<UsageError> {
            c.fields.push_back({option.option, option.field, std::string(value)});
            return std::nullopt;
          }});
   }
-  return specs;
+  return known;
 }
 
-std::vector<OptionSpec> CatalogOptionSpecs(CatalogCommand& c) {
+std::vector<KnownOption> KnownCatalogOptions(CatalogCommand& c) {
   return {
       {"--rotary", false,
        [&c](std::string_view) -> std::optional<UsageError> {
@@ -182,7 +182,7 @@ std::vector<OptionSpec> CatalogOptionSpecs(CatalogCommand& c) {
 
 // Applies the arguments in order. Sets `help` and stops at "--help".
 std::optional<UsageError> ParseOptions(Subcommand subcommand, std::span<const std::string_view> args,
-                                       const std::vector<OptionSpec>& specs, bool& help) {
+                                       const std::vector<KnownOption>& known, bool& help) {
   const std::string command(SubcommandName(subcommand));
   std::set<std::string_view> seen;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -196,15 +196,15 @@ std::optional<UsageError> ParseOptions(Subcommand subcommand, std::span<const st
     }
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
-    const auto spec =
-        std::find_if(specs.begin(), specs.end(), [name](const OptionSpec& s) { return s.name == name; });
-    if (spec == specs.end()) {
+    const auto option = std::find_if(known.begin(), known.end(),
+                                     [name](const KnownOption& candidate) { return candidate.name == name; });
+    if (option == known.end()) {
       return Refused(command + " has no option " + std::string(name) + " (see motorsizer " + command +
                      " --help)");
     }
-    if (!seen.insert(spec->name).second) return Refused(std::string(name) + " is given twice");
+    if (!seen.insert(option->name).second) return Refused(std::string(name) + " is given twice");
     std::string_view value;
-    if (spec->takesValue) {
+    if (option->takesValue) {
       if (equals != std::string_view::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {
@@ -215,7 +215,7 @@ std::optional<UsageError> ParseOptions(Subcommand subcommand, std::span<const st
     } else if (equals != std::string_view::npos) {
       return Refused(std::string(name) + " takes no value");
     }
-    if (auto error = spec->apply(value)) return error;
+    if (auto error = option->apply(value)) return error;
   }
   return std::nullopt;
 }
@@ -262,25 +262,25 @@ ParsedCommand ParseCommandLine(std::span<const std::string_view> arguments) {
   for (const Subcommand page : {Subcommand::Profile, Subcommand::Motor}) {
     if (first != SubcommandName(page)) continue;
     PageCommand command{page, {}};
-    std::vector<OptionSpec> specs = PageOptionSpecs(command.options);
+    std::vector<KnownOption> known = KnownPageOptions(command.options);
     if (page == Subcommand::Motor) {
-      specs.push_back({"--family", true, Store(command.options.family)});
-      specs.push_back({"--motor", true, Store(command.options.motor)});
+      known.push_back({"--family", true, Store(command.options.family)});
+      known.push_back({"--motor", true, Store(command.options.motor)});
     }
-    const std::optional<UsageError> error = ParseOptions(page, rest, specs, help);
+    const std::optional<UsageError> error = ParseOptions(page, rest, known, help);
     return Finish(page, error, help, std::move(command));
   }
   if (first == SubcommandName(Subcommand::Inertia)) {
     InertiaCommand command;
     std::optional<UsageError> error =
-        ParseOptions(Subcommand::Inertia, rest, InertiaOptionSpecs(command), help);
+        ParseOptions(Subcommand::Inertia, rest, KnownInertiaOptions(command), help);
     if (!error && !command.shape) error = Refused("inertia needs --shape");
     return Finish(Subcommand::Inertia, error, help, std::move(command));
   }
   if (first == SubcommandName(Subcommand::Catalog)) {
     CatalogCommand command;
     const std::optional<UsageError> error =
-        ParseOptions(Subcommand::Catalog, rest, CatalogOptionSpecs(command), help);
+        ParseOptions(Subcommand::Catalog, rest, KnownCatalogOptions(command), help);
     return Finish(Subcommand::Catalog, error, help, std::move(command));
   }
   return Refused("unknown subcommand \"" + std::string(first) +
