@@ -11,7 +11,6 @@ int main(int argc, char* argv[]) {
   zolt::NoDisplayReport noDisplay;
   QApplication application(argc, argv);
   noDisplay.Started();
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.zoltmotorsizer.ZoltMotorSizer"));
   zolt::ApplicationShell shell(application);
   if (shell.MainWindow() == nullptr) return 1;
   zolt::bench::FirstShown firstShown(*shell.MainWindow());

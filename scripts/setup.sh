@@ -31,17 +31,12 @@ fi
 # the process locale, and a GBK and a Latin-1 one, so they can show that the catalogue's GBK
 # names decode whatever the locale. Each line is as /etc/locale.gen writes it.
 LOCALES=("de_DE.UTF-8 UTF-8" "zh_CN.GBK GBK" "en_US.ISO-8859-1 ISO-8859-1")
+normalised() { tr '[:upper:]' '[:lower:]' | tr -d -- '-'; }
 generate=no
 for entry in "${LOCALES[@]}"; do
-  if ! grep -qx "$entry" /etc/locale.gen; then
-    echo "$entry" | $SUDO tee -a /etc/locale.gen >/dev/null
-    generate=yes
-  fi
-done
-normalised() { tr '[:upper:]' '[:lower:]' | tr -d -- '-'; }
-for entry in "${LOCALES[@]}"; do
-  name="${entry%% *}"
-  locale -a 2>/dev/null | normalised | grep -qx "$(echo "$name" | normalised)" || generate=yes
+  grep -qx "$entry" /etc/locale.gen || echo "$entry" | $SUDO tee -a /etc/locale.gen >/dev/null
+  # locale -a spells de_DE.UTF-8 as de_DE.utf8.
+  locale -a 2>/dev/null | normalised | grep -qx "$(echo "${entry%% *}" | normalised)" || generate=yes
 done
 if [ "$generate" = yes ]; then
   $SUDO locale-gen

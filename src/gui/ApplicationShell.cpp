@@ -14,6 +14,8 @@
 namespace zolt {
 
 ApplicationShell::ApplicationShell(QApplication& application) {
+  // Lets Wayland desktops match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.zoltmotorsizer.ZoltMotorSizer"));
   MessagePresenter& presenter = ApplicationPresenter();
   const QString programFolder = QString::fromStdString(ProgramFolder());
   GraphWidgetFactory* graphs = LoadGraphPlugin(programFolder, nullptr);

@@ -13,7 +13,6 @@ namespace zolt {
 namespace {
 
 std::vector<std::string> heldBack;
-bool holding = false;
 
 void WriteHeldBack() {
   for (const std::string& message : heldBack) std::fprintf(stderr, "%s\n", message.c_str());
@@ -53,16 +52,12 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 }  // namespace
 
-NoDisplayReport::NoDisplayReport() {
-  holding = true;
-  qInstallMessageHandler(Hold);
-}
+NoDisplayReport::NoDisplayReport() { qInstallMessageHandler(Hold); }
 
 NoDisplayReport::~NoDisplayReport() { Started(); }
 
+// Safe to call twice: the second call finds nothing held back.
 void NoDisplayReport::Started() {
-  if (!holding) return;
-  holding = false;
   qInstallMessageHandler(nullptr);
   WriteHeldBack();
 }

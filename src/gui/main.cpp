@@ -8,8 +8,6 @@ int main(int argc, char* argv[]) {
   zolt::NoDisplayReport noDisplay;
   QApplication application(argc, argv);
   noDisplay.Started();
-  // Lets Wayland desktops match the window to its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.zoltmotorsizer.ZoltMotorSizer"));
   zolt::ApplicationShell shell(application);
   if (shell.MainWindow() == nullptr) return 1;
   shell.MainWindow()->show();
