@@ -1,6 +1,7 @@
 // The resume watcher against a bus of its own: a private dbus-daemon stands in for the system
 // bus, and the test's own connection plays logind.
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QSignalSpy>
@@ -42,12 +43,15 @@ class SleepResumeWatcherTest : public QObject {
   }
 
   void onlyLogindsWakeUpCounts() {
-    SleepResumeWatcher watcher;
-    QSignalSpy resumed(&watcher, &SleepResumeWatcher::resumed);
+    // As on a real system, logind holds its name before the program starts.
     QDBusConnection logind = QDBusConnection::connectToBus(address_, QStringLiteral("logind"));
     QDBusConnection stranger = QDBusConnection::connectToBus(address_, QStringLiteral("stranger"));
     QVERIFY(logind.isConnected() && stranger.isConnected());
     QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+    SleepResumeWatcher watcher;
+    QSignalSpy resumed(&watcher, &SleepResumeWatcher::resumed);
+    // One blocking call on the watcher's connection: the bus has its match rule once this returns.
+    QVERIFY(QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")));
 
     PrepareForSleep(logind, true);     // going to sleep: nothing yet
     PrepareForSleep(stranger, false);  // the same signal from anyone else: ignored
