@@ -26,9 +26,9 @@
 #include "gui/EnterEscapeFilter.h"
 #include "gui/ZoltMotorSizerDlg.h"
 #include "numbers/TextToNumber.h"
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 #include "pages/PageFields.h"
-#include "plot/charts/GraphPluginLoader.h"
+#include "plot/GraphPluginLoader.h"
 
 namespace {
 

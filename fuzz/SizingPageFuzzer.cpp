@@ -22,10 +22,10 @@
 
 #include "MemoryFile.h"
 #include "app/MessageTable.h"
-#include "pages/ControlIds.h"
-#include "pages/MemoryControls.h"
+#include "controls/ControlIds.h"
+#include "controls/MemoryControls.h"
 #include "pages/SizingPage.h"
-#include "plot/charts/DrawableValues.h"
+#include "plot/DrawableValues.h"
 
 using zolt::fuzz::Require;
 namespace ids = zolt::ids;

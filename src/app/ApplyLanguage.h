@@ -5,7 +5,7 @@
 
 #include "app/InterfaceLanguage.h"
 #include "app/MessageTable.h"
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 
 namespace zolt {
 

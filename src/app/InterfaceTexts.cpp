@@ -1,6 +1,6 @@
 #include "app/InterfaceTexts.h"
 
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 
 namespace zolt {
 namespace {

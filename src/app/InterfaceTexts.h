@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 
 namespace zolt {
 

@@ -4,26 +4,9 @@
 #include <string>
 
 #include "app/InterfaceLanguage.h"
+#include "controls/MessageSlot.h"
 
 namespace zolt {
-
-// The fixed slots of the message table; the readers index the table by these numbers.
-enum class MessageSlot : int {
-  TravelDistanceNotDefined = 0,
-  PayloadMassNotDefined = 1,
-  MaxVelocityNotDefined = 2,
-  MaxAccelerationNotDefined = 3,
-  TravelTimeNotDefined = 4,
-  VelocityTooLow = 6,
-  AccelerationTooLow = 7,
-  PreferencesNotSelected = 8,
-  SelectedMotorNotSuitable = 10,
-  NoSuitableMotors = 11,
-  ChooseOneFromThree = 12,
-  ChooseOneOrTwoFromThree = 13,
-  RotationAngleNotDefined = 14,
-  PayloadInertiaNotDefined = 16,
-};
 
 // The messages of the language applied last, 100 slots; slots without a message stay empty.
 class MessageTable {

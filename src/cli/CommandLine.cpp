@@ -5,8 +5,8 @@
 #include <set>
 
 #include "pages/PageFields.h"
-#include "inertia/InertiaControlIds.h"
-#include "pages/ControlIds.h"
+#include "controls/InertiaControlIds.h"
+#include "controls/ControlIds.h"
 
 namespace zolt::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/InterfaceLanguage.h"
 #include "database/MotorKind.h"
 #include "inertia/ShapeInertia.h"
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 
 namespace zolt::cli {
 

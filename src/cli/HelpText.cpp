@@ -7,7 +7,7 @@
 #include "pages/PageFields.h"
 #include "cli/TextColumns.h"
 #include "inertia/InertiaCalculator.h"
-#include "inertia/InertiaControlIds.h"
+#include "controls/InertiaControlIds.h"
 #include "inertia/MaterialTable.h"
 #include "inertia/ShapeDescription.h"
 

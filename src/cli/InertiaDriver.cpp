@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "inertia/InertiaCalculator.h"
-#include "inertia/InertiaControlIds.h"
+#include "controls/InertiaControlIds.h"
 #include "inertia/MaterialTable.h"
-#include "pages/MemoryControls.h"
+#include "controls/MemoryControls.h"
 
 namespace zolt::cli {
 namespace {

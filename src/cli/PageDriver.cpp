@@ -6,7 +6,7 @@
 
 #include "pages/PageFields.h"
 #include "database/DatabasePath.h"
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 
 namespace zolt::cli {
 namespace {

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "cli/CommandLine.h"
-#include "cli/HeadlessWindow.h"
+#include "pages/HeadlessWindow.h"
 
 namespace zolt::cli {
 

@@ -2,7 +2,7 @@
 
 #include "pages/PageFields.h"
 #include "database/MotorRecord.h"
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 
 namespace zolt::cli {
 namespace {

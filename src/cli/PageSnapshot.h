@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "database/MotorKind.h"
-#include "pages/MemoryControls.h"
-#include "plot/RecordingGraph.h"
+#include "controls/MemoryControls.h"
+#include "controls/RecordingGraph.h"
 
 namespace zolt::cli {
 

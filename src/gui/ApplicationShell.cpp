@@ -9,7 +9,7 @@
 #include "gui/MessagePresenter.h"
 #include "gui/SleepResumeWatcher.h"
 #include "gui/ZoltMotorSizerDlg.h"
-#include "plot/charts/GraphPluginLoader.h"
+#include "plot/GraphPluginLoader.h"
 
 namespace zolt {
 

@@ -10,7 +10,7 @@
 #include "gui/WidgetControls.h"
 #include "pages/PageFields.h"
 #include "pages/SizingPage.h"
-#include "plot/charts/GraphWidgetFactory.h"
+#include "plot/GraphWidgetFactory.h"
 
 class QGroupBox;
 class QGridLayout;

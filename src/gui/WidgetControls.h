@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "gui/MessagePresenter.h"
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 
 class QComboBox;
 class QLineEdit;

@@ -7,7 +7,7 @@
 #include "app/MessageTable.h"
 #include "gui/DlgSizingPage.h"
 #include "gui/MessagePresenter.h"
-#include "plot/charts/GraphWidgetFactory.h"
+#include "plot/GraphWidgetFactory.h"
 
 class QPushButton;
 class QTabWidget;

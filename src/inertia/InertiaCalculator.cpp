@@ -1,9 +1,9 @@
 #include "inertia/InertiaCalculator.h"
 
-#include "inertia/InertiaControlIds.h"
+#include "controls/InertiaControlIds.h"
 #include "numbers/FormatFixed3.h"
 #include "numbers/TextToNumber.h"
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 
 namespace zolt {
 

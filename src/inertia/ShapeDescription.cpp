@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "inertia/InertiaControlIds.h"
+#include "controls/InertiaControlIds.h"
 
 namespace zolt {
 namespace {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "inertia/InertiaControlIds.h"
+#include "controls/InertiaControlIds.h"
 #include "inertia/ShapeInertia.h"
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 
 namespace zolt {
 

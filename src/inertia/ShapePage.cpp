@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "inertia/InertiaControlIds.h"
+#include "controls/InertiaControlIds.h"
 #include "inertia/MaterialTable.h"
 #include "numbers/TextToNumber.h"
 

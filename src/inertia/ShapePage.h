@@ -2,7 +2,7 @@
 
 #include "inertia/ShapeDescription.h"
 #include "inertia/ShapeInertia.h"
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 
 namespace zolt {
 

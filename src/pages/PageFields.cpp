@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 
 namespace zolt {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "database/MotorKind.h"
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 
 namespace zolt {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/MessageTable.h"
+#include "controls/MessageSlot.h"
 #include "database/MotorKind.h"
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 
 namespace zolt {
 

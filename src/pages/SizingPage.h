@@ -5,7 +5,7 @@
 #include "app/MessageTable.h"
 #include "database/MotorKind.h"
 #include "database/MotorRecord.h"
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 #include "pages/PageLayout.h"
 #include "profile/LoadRequirement.h"
 #include "profile/MoveProfile.h"

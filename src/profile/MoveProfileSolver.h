@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "app/MessageTable.h"
+#include "controls/MessageSlot.h"
 #include "profile/MoveProfile.h"
 
 namespace zolt {

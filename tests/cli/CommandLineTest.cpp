@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 
 namespace zolt::cli {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/ApplyLanguage.h"
 #include "app/InterfaceTexts.h"
-#include "pages/ControlIds.h"
-#include "pages/MemoryControls.h"
+#include "controls/ControlIds.h"
+#include "controls/MemoryControls.h"
 
 namespace zolt {
 namespace {

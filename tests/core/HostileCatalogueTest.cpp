@@ -19,8 +19,8 @@
 #include "DatabaseTestFolder.h"
 #include "app/MessageTable.h"
 #include "database/TextDecoding.h"
-#include "pages/ControlIds.h"
-#include "pages/MemoryControls.h"
+#include "controls/ControlIds.h"
+#include "controls/MemoryControls.h"
 #include "pages/SizingPage.h"
 
 namespace zolt {

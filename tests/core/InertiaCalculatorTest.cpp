@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "inertia/InertiaCalculator.h"
-#include "inertia/InertiaControlIds.h"
-#include "pages/MemoryControls.h"
+#include "controls/InertiaControlIds.h"
+#include "controls/MemoryControls.h"
 
 namespace zolt {
 namespace {

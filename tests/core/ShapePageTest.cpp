@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "inertia/InertiaControlIds.h"
+#include "controls/InertiaControlIds.h"
 #include "inertia/ShapeInertia.h"
 #include "inertia/ShapePage.h"
 #include "numbers/TextToNumber.h"
-#include "pages/MemoryControls.h"
+#include "controls/MemoryControls.h"
 
 namespace zolt {
 namespace {

@@ -7,8 +7,8 @@
 #include "DatabaseTestFolder.h"
 #include "app/MessageTable.h"
 #include "numbers/FormatFixed3.h"
-#include "pages/ControlIds.h"
-#include "pages/MemoryControls.h"
+#include "controls/ControlIds.h"
+#include "controls/MemoryControls.h"
 #include "pages/SizingPage.h"
 
 namespace zolt {

@@ -21,10 +21,10 @@
 #include "app/MessageTable.h"
 #include "database/ProgramFolder.h"
 #include "gui/ZoltMotorSizerDlg.h"
-#include "pages/ControlIds.h"
-#include "pages/MemoryControls.h"
+#include "controls/ControlIds.h"
+#include "controls/MemoryControls.h"
 #include "pages/SizingPage.h"
-#include "plot/charts/GraphPluginLoader.h"
+#include "plot/GraphPluginLoader.h"
 
 namespace zolt {
 namespace {

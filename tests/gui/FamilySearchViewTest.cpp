@@ -15,12 +15,12 @@
 #include <QValueAxis>
 #include <QXYSeries>
 
-#include "cli/HeadlessWindow.h"
+#include "pages/HeadlessWindow.h"
 #include "database/ProgramFolder.h"
 #include "gui/ZoltMotorSizerDlg.h"
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 #include "pages/PageFields.h"
-#include "plot/charts/GraphPluginLoader.h"
+#include "plot/GraphPluginLoader.h"
 
 namespace zolt {
 namespace {
@@ -134,7 +134,7 @@ class FamilySearchViewTest : public QObject {
         {id::kDwellTimeEntry, QStringLiteral("0.2")}, {id::kFrictionEntry, QStringLiteral("5")}};
 
     // The page logic over in-memory controls: every write kept as it comes.
-    cli::HeadlessWindow expected(MotorKind::Linear, catalogue_.path().toStdString(), InterfaceLanguage::English);
+    HeadlessWindow expected(MotorKind::Linear, catalogue_.path().toStdString(), InterfaceLanguage::English);
     MemoryControls& memory = expected.Controls();
     for (const auto& [field, text] : entries) memory.SetText(field, text.toStdString());
     memory.SelectListEntry(id::kMotorFamily, family == QStringLiteral("Search") ? 0 : 1);

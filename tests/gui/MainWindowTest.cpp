@@ -24,9 +24,9 @@
 #include "gui/DlgCalcInertia.h"
 #include "gui/EnterEscapeFilter.h"
 #include "gui/ZoltMotorSizerDlg.h"
-#include "inertia/InertiaControlIds.h"
-#include "pages/ControlIds.h"
-#include "plot/charts/GraphPluginLoader.h"
+#include "controls/InertiaControlIds.h"
+#include "controls/ControlIds.h"
+#include "plot/GraphPluginLoader.h"
 
 namespace zolt {
 namespace {

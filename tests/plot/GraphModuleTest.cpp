@@ -20,7 +20,7 @@
 #include <limits>
 #include <memory>
 
-#include "plot/charts/GraphPluginLoader.h"
+#include "plot/GraphPluginLoader.h"
 
 namespace {
 

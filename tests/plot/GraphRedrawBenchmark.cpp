@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "plot/charts/GraphPluginLoader.h"
+#include "plot/GraphPluginLoader.h"
 
 namespace {
 

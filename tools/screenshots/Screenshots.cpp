@@ -13,11 +13,11 @@
 #include "database/DatabasePath.h"
 #include "database/ProgramFolder.h"
 #include "gui/DlgCalcInertia.h"
-#include "inertia/InertiaControlIds.h"
+#include "controls/InertiaControlIds.h"
 #include "gui/MessagePresenter.h"
 #include "gui/ZoltMotorSizerDlg.h"
-#include "pages/ControlIds.h"
-#include "plot/charts/GraphPluginLoader.h"
+#include "controls/ControlIds.h"
+#include "plot/GraphPluginLoader.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QPointF>
 #include <QString>
 
-#include "plot/GraphControl.h"
-#include "plot/charts/DrawableValues.h"
+#include "controls/GraphControl.h"
+#include "plot/DrawableValues.h"
 
 class QLineSeries;
 class QValueAxis;

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "plot/charts/GraphWidgetFactory.h"
+#include "plot/GraphWidgetFactory.h"
 
 namespace zolt {
 

@@ -1,11 +1,11 @@
-#include "cli/HeadlessWindow.h"
+#include "pages/HeadlessWindow.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "pages/ControlIds.h"
+#include "controls/ControlIds.h"
 
-namespace zolt::cli {
+namespace zolt {
 
 HeadlessWindow::HeadlessWindow(MotorKind kind, std::string databaseFolder, InterfaceLanguage language)
     : linear_({ids::kVelocityGraph, ids::kLoadGraph}),
@@ -29,4 +29,4 @@ void HeadlessWindow::SelectTab(int index) {
   tabSelection_ = (index >= 0 && index < static_cast<int>(tabs_.size())) ? index : -1;
 }
 
-}  // namespace zolt::cli
+}  // namespace zolt

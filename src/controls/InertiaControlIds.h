@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 
 // Control ids of the inertia calculator and of its shape pages. Every shape page has its own
 // controls, so the same id names the same field on each page that has it.

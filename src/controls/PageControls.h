@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plot/GraphControl.h"
+#include "controls/GraphControl.h"
 
 namespace zolt {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/GraphControl.h"
+#include "controls/GraphControl.h"
 
 namespace zolt {
 

@@ -1,4 +1,4 @@
-#include "pages/MemoryControls.h"
+#include "controls/MemoryControls.h"
 
 namespace zolt {
 

@@ -2,7 +2,7 @@
 
 #include <QtPlugin>
 
-#include "plot/GraphControl.h"
+#include "controls/GraphControl.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "plot/charts/DrawableValues.h"
+#include "plot/DrawableValues.h"
 
 #include <algorithm>
 #include <cmath>

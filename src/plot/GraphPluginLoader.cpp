@@ -1,4 +1,4 @@
-#include "plot/charts/GraphPluginLoader.h"
+#include "plot/GraphPluginLoader.h"
 
 #include <QObject>
 #include <QPluginLoader>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "pages/PageControls.h"
-#include "plot/RecordingGraph.h"
+#include "controls/PageControls.h"
+#include "controls/RecordingGraph.h"
 
 namespace zolt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageControls.h"
+#include "controls/PageControls.h"
 
 // Control ids of the sizing pages. Both pages share one id space; where the rotary page uses
 // another id for the same role, the constant says so.

@@ -7,10 +7,10 @@
 #include "app/ApplyLanguage.h"
 #include "app/MessageTable.h"
 #include "database/MotorKind.h"
-#include "pages/MemoryControls.h"
+#include "controls/MemoryControls.h"
 #include "pages/SizingPage.h"
 
-namespace zolt::cli {
+namespace zolt {
 
 // The main window without a screen: both pages' controls in memory, the tab and the language
 // button as plain values, and the sizing page of one kind to drive. ApplyLanguage and the
@@ -45,4 +45,4 @@ class HeadlessWindow final : public MainWindowControls {
   std::string languageButton_;
 };
 
-}  // namespace zolt::cli
+}  // namespace zolt

@@ -1,0 +1,2 @@
+#include "numbers/TextToNumber.h"
+#include <QString>
