@@ -2,11 +2,13 @@
 # Installs a built .deb into a fresh minimal Debian 12 root made by debootstrap, the way a user
 # would (apt with recommends), and starts both programs there through /usr/bin: motorsizer must
 # find the bundled catalogue, ZoltMotorSizer must load its plot module. Removes the root again.
-# Needs root, debootstrap and the Debian mirror. Usage: check-in-chroot.sh PACKAGE.deb
+# Needs root, debootstrap and a Debian mirror: DEBIAN_MIRROR, else the one this machine's apt
+# uses for bookworm (see debian-mirror.sh). Usage: check-in-chroot.sh PACKAGE.deb
 set -euo pipefail
 deb=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+mirror=${DEBIAN_MIRROR:-}
+if [ -z "$mirror" ]; then mirror=$(bash "$here/debian-mirror.sh" bookworm); fi
 
 root=$(mktemp -d /tmp/zoltmotorsizer-chroot.XXXXXX)
 chmod 755 "$root"  # apt in the root downloads as its own user _apt
@@ -18,7 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-echo "== debootstrap bookworm into $root"
+echo "== debootstrap bookworm from $mirror into $root"
 debootstrap --variant=minbase bookworm "$root" "$mirror" > "$root.debootstrap.log" 2>&1 ||
   { tail -20 "$root.debootstrap.log"; exit 1; }
 rm -f "$root.debootstrap.log"

@@ -4,7 +4,8 @@
 # Installs what it needs with apt-get (through sudo when not root).
 # Usage: bash scripts/package.sh [--chroot]
 #   --chroot  also install the package into a fresh debootstrap root of Debian 12 and start both
-#             programs there (root only; needs the Debian mirror; a few minutes)
+#             programs there (root only; a few minutes). The Debian mirror for it is
+#             DEBIAN_MIRROR, else the one this machine's apt uses (packaging/debian-mirror.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,11 @@ case "${1:-}" in
   --chroot) in_chroot=yes ;;
   *) echo "usage: bash scripts/package.sh [--chroot]" >&2; exit 2 ;;
 esac
+
+# The mirror for --chroot, found before the build so that a machine without one fails at once.
+if [ "$in_chroot" = yes ] && [ -z "${DEBIAN_MIRROR:-}" ]; then
+  DEBIAN_MIRROR=$(bash packaging/debian-mirror.sh bookworm)
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -76,6 +82,6 @@ lintian --display-info --fail-on error,warning "$deb"
 echo "lintian: no errors or warnings"
 
 if [ "$in_chroot" = yes ]; then
-  $SUDO bash packaging/check-in-chroot.sh "$deb"
+  $SUDO env DEBIAN_MIRROR="$DEBIAN_MIRROR" bash packaging/check-in-chroot.sh "$deb"
 fi
 echo "Built $deb"
