@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RunProgram.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt::testing {
 namespace {
@@ -320,7 +321,7 @@ TEST(MotorsizerCatalogTest, FixtureCatalogueListsAndFails) {
 
 // One catalogue with one fault of each kind a maintainer should fix.
 TEST(MotorsizerCatalogTest, CheckNamesEveryFault) {
-  const ScratchCatalogue db;
+  const ScratchFolder db;
   const std::string fullLinear =
       "[Motor_Parameters]\nContinuous_Force=30\nPeak_Force=100\nContinuous_Current=2.5\nPeak_Current=8\n"
       "Inductance=10\nResistance=2\nForce_Constant=20\nBack_EMF_Constant=16\nCoil_Weight=2\nCoil_Length="

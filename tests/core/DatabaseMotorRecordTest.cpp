@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "DatabaseTestFolder.h"
 #include "database/DatabasePath.h"
 #include "database/ListFile.h"
 #include "database/MotorRecord.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt {
 namespace {
