@@ -24,6 +24,13 @@ Args WorkedMove(Args head) {
   return head;
 }
 
+// The arguments as one line, to name a row of a table of command lines.
+std::string Joined(const Args& args) {
+  std::string line;
+  for (const std::string& argument : args) line += (line.empty() ? "" : " ") + argument;
+  return line;
+}
+
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -95,8 +102,9 @@ TEST(MotorsizerProfileTest, RefusedCalculationsExitOneWithTheirMessage) {
        "Travel Distance is NOT defined！"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
     const ProgramRun run = RunMotorsizer(c.args);
-    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(Has(run.out, "\"messages\": [\"" + c.message + "\"]")) << run.out;
     EXPECT_TRUE(Has(run.out, R"("required_rms": "")")) << run.out;
@@ -202,8 +210,9 @@ TEST(MotorsizerUsageTest, UsageErrorsExitTwoWithOneLineReason) {
       {{"catalog", "--database", kFixture + "/nowhere"}, "does not exist"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
     const ProgramRun run = RunMotorsizer(c.args);
-    EXPECT_EQ(run.status, 2) << c.reasonPart;
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("motorsizer: ")) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
@@ -295,6 +304,7 @@ TEST(MotorsizerInertiaTest, RefusedShapeExitsOneWithItsMessage) {
 
 TEST(MotorsizerCatalogTest, BundledCataloguePassesItsCheck) {
   for (const Args& args : {Args{"catalog", "--check"}, Args{"catalog", "--check", "--rotary"}}) {
+    SCOPED_TRACE(Joined(args));
     const ProgramRun run = RunMotorsizer(args);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(Has(run.out, "\nno problems\n")) << run.out;

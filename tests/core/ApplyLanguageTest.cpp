@@ -125,6 +125,7 @@ TEST_F(ApplyLanguageTest, WithoutLinearPageOnlyTheTabsAreEmptied) {
 
 TEST(InterfaceTextsTest, NoControlGetsTwoTextsOnOnePage) {
   for (const TextScope page : {TextScope::LinearPage, TextScope::RotaryPage}) {
+    SCOPED_TRACE(page == TextScope::LinearPage ? "linear page" : "rotary page");
     std::set<ControlId> seen;
     for (const InterfaceText& text : PageTexts()) {
       if (text.scope != TextScope::BothPages && text.scope != page) continue;

@@ -17,6 +17,7 @@
 #include "support/MemoryPage.h"
 #include "support/PlotView.h"
 #include "support/QtTexts.h"
+#include "support/RowTrace.h"
 #include "support/WidgetInput.h"
 
 namespace zolt {
@@ -67,6 +68,7 @@ class ExtremeEntriesTest : public testing::MainWindowFixture {
   void VerifyPlotsDrawable() {
     QCoreApplication::processEvents();
     for (const ControlId graph : {id::kVelocityGraph, id::kLoadGraph}) {
+      const testing::RowTrace row(graph == id::kVelocityGraph ? "the velocity plot" : "the load plot");
       QChartView* view = testing::ChartViewOf(Linear(), graph);
       QVERIFY(view != nullptr);
       for (QAbstractSeries* series : view->chart()->series()) {

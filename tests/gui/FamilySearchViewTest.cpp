@@ -24,6 +24,7 @@
 #include "support/PlotView.h"
 #include "support/QtTexts.h"
 #include "support/RecordingPresenter.h"
+#include "support/RowTrace.h"
 
 namespace zolt {
 namespace {
@@ -153,6 +154,7 @@ class FamilySearchViewTest : public QObject {
     // Right after the handler, before the event loop turns: fields and lists as the user sees
     // them, read from the widgets themselves.
     for (const ControlId field : TextFields()) {
+      const testing::RowTrace row(QStringLiteral("field %1").arg(field));
       QCOMPARE(qobject_cast<QLineEdit*>(page.Widget(field))->text(), QString::fromStdString(memory.Text(field)));
     }
     QCOMPARE(Entries(suitable), ToQt(memory.ListEntries(id::kSuitableMotors)));
@@ -167,6 +169,7 @@ class FamilySearchViewTest : public QObject {
     // The plots once the event loop has applied them: the last drawing, point for point.
     QCoreApplication::processEvents();
     for (const ControlId graph : {id::kVelocityGraph, id::kLoadGraph}) {
+      const testing::RowTrace row(graph == id::kVelocityGraph ? "the velocity plot" : "the load plot");
       const RecordingGraph* recorded = memory.Recorded(graph);
       QChart* chart = testing::ChartViewOf(page, graph)->chart();
       QList<QPointF> wanted;

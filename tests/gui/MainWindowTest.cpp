@@ -178,7 +178,7 @@ class MainWindowTest : public testing::MainWindowFixture {
       window->resize(1, 1);
       QCoreApplication::processEvents();
       const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
-      QVERIFY(!fields.isEmpty());
+      QVERIFY2(!fields.isEmpty(), qPrintable(window->windowTitle()));
       for (const QLineEdit* field : fields) {
         if (!field->isVisible() || qobject_cast<const QComboBox*>(field->parentWidget()) != nullptr) continue;
         const int needed = field->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000"));
