@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/InterfaceTexts.h"
 #include "controls/ControlIds.h"
 
 namespace zolt {
@@ -10,7 +11,10 @@ namespace zolt {
 HeadlessWindow::HeadlessWindow(MotorKind kind, std::string databaseFolder, InterfaceLanguage language)
     : linear_({ids::kVelocityGraph, ids::kLoadGraph}),
       rotary_({ids::kVelocityGraph, ids::kLoadGraph}),
-      page_(kind, kind == MotorKind::Linear ? linear_ : rotary_, messages_, std::move(databaseFolder)) {
+      page_(kind, kind == MotorKind::Linear ? linear_ : rotary_, messages_, std::move(databaseFolder)),
+      tabs_{kTabText.english},
+      tabSelection_(0),
+      languageButton_(IsChinese(language) ? kLanguageButtonWhileChinese : kLanguageButtonWhileEnglish) {
   page_.OnInitDialog();
   ApplyLanguage(*this, messages_, language);
 }

@@ -17,7 +17,9 @@ namespace zolt {
 // message table work on it as they do on the real window.
 class HeadlessWindow final : public MainWindowControls {
  public:
-  // Initialises the page of `kind` over the catalogue, then applies the language.
+  // Opens as the real window does, with its one tab selected and the language button offering
+  // the other language; initialises the page of `kind` over the catalogue, then applies the
+  // language.
   HeadlessWindow(MotorKind kind, std::string databaseFolder, InterfaceLanguage language);
 
   SizingPage& Page() { return page_; }
@@ -32,8 +34,10 @@ class HeadlessWindow final : public MainWindowControls {
   void SelectTab(int index) override;
   std::string LanguageButtonCaption() const override { return languageButton_; }
   void SetLanguageButtonCaption(std::string_view caption) override { languageButton_ = caption; }
-  PageControls* LinearPage() override { return &linear_; }
-  PageControls* RotaryPage() override { return &rotary_; }
+  const std::vector<std::string>& Tabs() const { return tabs_; }
+  // Both pages always have their controls; typed as what they are, for callers that read back.
+  MemoryControls* LinearPage() override { return &linear_; }
+  MemoryControls* RotaryPage() override { return &rotary_; }
 
  private:
   MemoryControls linear_;

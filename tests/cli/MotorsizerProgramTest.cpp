@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RunProgram.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt::testing {
 namespace {
@@ -21,6 +22,13 @@ Args WorkedMove(Args head) {
     head.push_back(argument);
   }
   return head;
+}
+
+// The arguments as one line, to name a row of a table of command lines.
+std::string Joined(const Args& args) {
+  std::string line;
+  for (const std::string& argument : args) line += (line.empty() ? "" : " ") + argument;
+  return line;
 }
 
 bool Has(const std::string& text, const std::string& part) {
@@ -94,8 +102,9 @@ TEST(MotorsizerProfileTest, RefusedCalculationsExitOneWithTheirMessage) {
        "Travel Distance is NOT defined！"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
     const ProgramRun run = RunMotorsizer(c.args);
-    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(Has(run.out, "\"messages\": [\"" + c.message + "\"]")) << run.out;
     EXPECT_TRUE(Has(run.out, R"("required_rms": "")")) << run.out;
@@ -201,8 +210,9 @@ TEST(MotorsizerUsageTest, UsageErrorsExitTwoWithOneLineReason) {
       {{"catalog", "--database", kFixture + "/nowhere"}, "does not exist"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
     const ProgramRun run = RunMotorsizer(c.args);
-    EXPECT_EQ(run.status, 2) << c.reasonPart;
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("motorsizer: ")) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
@@ -294,6 +304,7 @@ TEST(MotorsizerInertiaTest, RefusedShapeExitsOneWithItsMessage) {
 
 TEST(MotorsizerCatalogTest, BundledCataloguePassesItsCheck) {
   for (const Args& args : {Args{"catalog", "--check"}, Args{"catalog", "--check", "--rotary"}}) {
+    SCOPED_TRACE(Joined(args));
     const ProgramRun run = RunMotorsizer(args);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(Has(run.out, "\nno problems\n")) << run.out;
@@ -320,7 +331,7 @@ TEST(MotorsizerCatalogTest, FixtureCatalogueListsAndFails) {
 
 // One catalogue with one fault of each kind a maintainer should fix.
 TEST(MotorsizerCatalogTest, CheckNamesEveryFault) {
-  const ScratchCatalogue db;
+  const ScratchFolder db;
   const std::string fullLinear =
       "[Motor_Parameters]\nContinuous_Force=30\nPeak_Force=100\nContinuous_Current=2.5\nPeak_Current=8\n"
       "Inductance=10\nResistance=2\nForce_Constant=20\nBack_EMF_Constant=16\nCoil_Weight=2\nCoil_Length="

@@ -5,12 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include <gtest/gtest.h>
+
+#include "support/ScratchFolder.h"
 
 extern char** environ;
 
@@ -25,7 +25,7 @@ std::string ReadWhole(const std::string& path) {
 }  // namespace
 
 ProgramRun RunMotorsizer(const std::vector<std::string>& arguments) {
-  const ScratchCatalogue outputs;
+  const ScratchFolder outputs;
   const std::string outPath = outputs.Path() + "/out";
   const std::string errPath = outputs.Path() + "/err";
 
@@ -55,22 +55,6 @@ ProgramRun RunMotorsizer(const std::vector<std::string>& arguments) {
   run.out = ReadWhole(outPath);
   run.err = ReadWhole(errPath);
   return run;
-}
-
-ScratchCatalogue::ScratchCatalogue() {
-  std::string pattern = ::testing::TempDir() + "motorsizer-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-  path_ = pattern;
-}
-
-ScratchCatalogue::~ScratchCatalogue() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-void ScratchCatalogue::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream(path_ + "/" + name, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace zolt::testing

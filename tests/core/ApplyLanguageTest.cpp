@@ -8,35 +8,29 @@
 #include "app/InterfaceTexts.h"
 #include "controls/ControlIds.h"
 #include "controls/MemoryControls.h"
+#include "pages/HeadlessWindow.h"
 
 namespace zolt {
 namespace {
 
 namespace id = ids;
 
-// The main window held in memory: a tab list, the language button and the two pages.
-class MemoryMainWindow final : public MainWindowControls {
+// The main window before its linear page has a window: everything else is the headless window.
+class WithoutLinearPage final : public MainWindowControls {
  public:
-  int TabSelection() const override { return selection; }
-  void ClearTabs() override {
-    tabs.clear();
-    selection = -1;
-  }
-  void InsertTab(int index, std::string_view text) override {
-    tabs.insert(tabs.begin() + index, std::string(text));
-  }
-  void SelectTab(int index) override { selection = index < static_cast<int>(tabs.size()) ? index : -1; }
-  std::string LanguageButtonCaption() const override { return caption; }
-  void SetLanguageButtonCaption(std::string_view text) override { caption = text; }
-  PageControls* LinearPage() override { return linearHasWindow ? &linear : nullptr; }
-  PageControls* RotaryPage() override { return &rotary; }
+  explicit WithoutLinearPage(HeadlessWindow& window) : window_(window) {}
 
-  std::vector<std::string> tabs;
-  int selection = -1;
-  std::string caption = kLanguageButtonWhileEnglish;
-  bool linearHasWindow = true;
-  MemoryControls linear{{id::kVelocityGraph, id::kLoadGraph}};
-  MemoryControls rotary{{id::kVelocityGraph, id::kLoadGraph}};
+  int TabSelection() const override { return window_.TabSelection(); }
+  void ClearTabs() override { window_.ClearTabs(); }
+  void InsertTab(int index, std::string_view text) override { window_.InsertTab(index, text); }
+  void SelectTab(int index) override { window_.SelectTab(index); }
+  std::string LanguageButtonCaption() const override { return window_.LanguageButtonCaption(); }
+  void SetLanguageButtonCaption(std::string_view caption) override { window_.SetLanguageButtonCaption(caption); }
+  PageControls* LinearPage() override { return nullptr; }
+  PageControls* RotaryPage() override { return window_.RotaryPage(); }
+
+ private:
+  HeadlessWindow& window_;
 };
 
 struct Snapshot {
@@ -45,9 +39,9 @@ struct Snapshot {
   std::string caption;
 };
 
-Snapshot Take(MemoryMainWindow& window) {
-  Snapshot s{window.tabs, {}, window.caption};
-  for (MemoryControls* page : {&window.linear, &window.rotary}) {
+Snapshot Take(HeadlessWindow& window) {
+  Snapshot s{window.Tabs(), {}, window.LanguageButtonCaption()};
+  for (const MemoryControls* page : {window.LinearPage(), window.RotaryPage()}) {
     for (const InterfaceText& text : PageTexts()) s.texts.push_back(page->Text(text.id));
     s.texts.push_back(page->Text(id::kCalculatorButton));
     for (const ControlId graph : {id::kVelocityGraph, id::kLoadGraph}) {
@@ -58,43 +52,44 @@ Snapshot Take(MemoryMainWindow& window) {
   return s;
 }
 
+// A window without a catalogue, so that its lists hold only what a test puts there, and a
+// message table of the test's own.
 class ApplyLanguageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    window.InsertTab(0, "Linear Motor");
-    window.SelectTab(0);
-    ApplyLanguage(window, messages, InterfaceLanguage::English);
-  }
-  MemoryMainWindow window;
+  void SetUp() override { ApplyLanguage(window, messages, InterfaceLanguage::English); }
+
+  HeadlessWindow window{MotorKind::Linear, "/nonexistent/Database", InterfaceLanguage::English};
+  MemoryControls& linear = *window.LinearPage();
+  MemoryControls& rotary = *window.RotaryPage();
   MessageTable messages;
 };
 
 TEST_F(ApplyLanguageTest, EnglishTextsOnBothPagesAndPlots) {
-  EXPECT_EQ(window.tabs, std::vector<std::string>{"Linear Motor"});
-  EXPECT_EQ(window.selection, 0);
-  EXPECT_EQ(window.linear.Text(id::kPayloadLabel), "Payload Mass");
-  EXPECT_EQ(window.rotary.Text(id::kPayloadLabel), "Payload Inertia");
-  EXPECT_EQ(window.linear.Text(id::kSafetyPeakLabelLinear), "Safety Peak Force");
-  EXPECT_EQ(window.rotary.Text(id::kCalculatorButton), "Calculator");
-  EXPECT_EQ(window.rotary.Text(id::kSafetyPeakLabelRotary), "Safety Peak Torque");
-  EXPECT_EQ(window.linear.Recorded(id::kLoadGraph)->Caption(), "Figure 2: Force Vs Time");
-  EXPECT_EQ(window.rotary.Recorded(id::kVelocityGraph)->ValueAxisTitle(), "Velocity(deg/s)");
+  EXPECT_EQ(window.Tabs(), std::vector<std::string>{"Linear Motor"});
+  EXPECT_EQ(window.TabSelection(), 0);
+  EXPECT_EQ(linear.Text(id::kPayloadLabel), "Payload Mass");
+  EXPECT_EQ(rotary.Text(id::kPayloadLabel), "Payload Inertia");
+  EXPECT_EQ(linear.Text(id::kSafetyPeakLabelLinear), "Safety Peak Force");
+  EXPECT_EQ(rotary.Text(id::kCalculatorButton), "Calculator");
+  EXPECT_EQ(rotary.Text(id::kSafetyPeakLabelRotary), "Safety Peak Torque");
+  EXPECT_EQ(linear.Recorded(id::kLoadGraph)->Caption(), "Figure 2: Force Vs Time");
+  EXPECT_EQ(rotary.Recorded(id::kVelocityGraph)->ValueAxisTitle(), "Velocity(deg/s)");
   EXPECT_EQ(messages[MessageSlot::NoSuitableMotors], "No Suitable Motors can be found!");
 }
 
 TEST_F(ApplyLanguageTest, ButtonTwiceRestoresExactlyTheStartTexts) {
   const Snapshot start = Take(window);
   OnLanguageButton(window, messages);
-  EXPECT_EQ(window.caption, "English");
-  EXPECT_EQ(window.tabs, std::vector<std::string>{"直线电机"});
-  EXPECT_EQ(window.selection, 0);
-  EXPECT_EQ(window.linear.Text(id::kSuitableMotorGroup), "合适的电机");
-  EXPECT_EQ(window.linear.Text(id::kSuitableMotorsLabel), "合适的电机");
-  EXPECT_EQ(window.rotary.Text(id::kCalculatorButton), "计算器");
-  EXPECT_EQ(window.rotary.Recorded(id::kLoadGraph)->Caption(), "图 2: 转矩 Vs 时间");
+  EXPECT_EQ(window.LanguageButtonCaption(), "English");
+  EXPECT_EQ(window.Tabs(), std::vector<std::string>{"直线电机"});
+  EXPECT_EQ(window.TabSelection(), 0);
+  EXPECT_EQ(linear.Text(id::kSuitableMotorGroup), "合适的电机");
+  EXPECT_EQ(linear.Text(id::kSuitableMotorsLabel), "合适的电机");
+  EXPECT_EQ(rotary.Text(id::kCalculatorButton), "计算器");
+  EXPECT_EQ(rotary.Recorded(id::kLoadGraph)->Caption(), "图 2: 转矩 Vs 时间");
   EXPECT_EQ(messages[MessageSlot::NoSuitableMotors], "找不到合适的电机！");
   OnLanguageButton(window, messages);
-  EXPECT_EQ(window.caption, "中 文");
+  EXPECT_EQ(window.LanguageButtonCaption(), "中 文");
   const Snapshot back = Take(window);
   EXPECT_EQ(back.tabs, start.tabs);
   EXPECT_EQ(back.texts, start.texts);
@@ -103,33 +98,34 @@ TEST_F(ApplyLanguageTest, ButtonTwiceRestoresExactlyTheStartTexts) {
 
 TEST_F(ApplyLanguageTest, ResumeKeepsTheLanguageShown) {
   OnResumeFromSleep(window, messages);
-  EXPECT_EQ(window.linear.Text(id::kCalculateMotor), "Calculate Motor");
+  EXPECT_EQ(linear.Text(id::kCalculateMotor), "Calculate Motor");
   OnLanguageButton(window, messages);
-  window.linear.SetText(id::kCalculateMotor, "stale");
+  linear.SetText(id::kCalculateMotor, "stale");
   OnResumeFromSleep(window, messages);
-  EXPECT_EQ(window.linear.Text(id::kCalculateMotor), "计算电机");
-  EXPECT_EQ(window.caption, "English");
+  EXPECT_EQ(linear.Text(id::kCalculateMotor), "计算电机");
+  EXPECT_EQ(window.LanguageButtonCaption(), "English");
 }
 
 TEST_F(ApplyLanguageTest, NeverTouchesValuesListsOrTheButton) {
-  window.linear.SetText(id::kMaxVelocityEntry, "1.5");
-  window.linear.AddListEntry(id::kSelectedMotor, "--Any--");
+  linear.SetText(id::kMaxVelocityEntry, "1.5");
+  linear.AddListEntry(id::kSelectedMotor, "--Any--");
   ApplyLanguage(window, messages, InterfaceLanguage::Chinese);
-  EXPECT_EQ(window.linear.Text(id::kMaxVelocityEntry), "1.5");
-  EXPECT_EQ(window.linear.ListEntries(id::kSelectedMotor), std::vector<std::string>{"--Any--"});
-  EXPECT_EQ(window.caption, "中 文");
+  EXPECT_EQ(linear.Text(id::kMaxVelocityEntry), "1.5");
+  EXPECT_EQ(linear.ListEntries(id::kSelectedMotor), std::vector<std::string>{"--Any--"});
+  EXPECT_EQ(window.LanguageButtonCaption(), "中 文");
 }
 
 TEST_F(ApplyLanguageTest, WithoutLinearPageOnlyTheTabsAreEmptied) {
-  window.linearHasWindow = false;
-  ApplyLanguage(window, messages, InterfaceLanguage::Chinese);
-  EXPECT_TRUE(window.tabs.empty());
-  EXPECT_EQ(window.rotary.Text(id::kCalculatorButton), "Calculator");
+  WithoutLinearPage opening(window);
+  ApplyLanguage(opening, messages, InterfaceLanguage::Chinese);
+  EXPECT_TRUE(window.Tabs().empty());
+  EXPECT_EQ(rotary.Text(id::kCalculatorButton), "Calculator");
   EXPECT_EQ(messages[MessageSlot::NoSuitableMotors], "No Suitable Motors can be found!");
 }
 
 TEST(InterfaceTextsTest, NoControlGetsTwoTextsOnOnePage) {
   for (const TextScope page : {TextScope::LinearPage, TextScope::RotaryPage}) {
+    SCOPED_TRACE(page == TextScope::LinearPage ? "linear page" : "rotary page");
     std::set<ControlId> seen;
     for (const InterfaceText& text : PageTexts()) {
       if (text.scope != TextScope::BothPages && text.scope != page) continue;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "DatabaseTestFolder.h"
 #include "database/DatabasePath.h"
 #include "database/ListFile.h"
 #include "database/MotorRecord.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt {
 namespace {
@@ -57,8 +57,9 @@ TEST(DatabaseMotorRecordTest, KeysOfTheOtherKindAreNotRead) {
 
 TEST(DatabaseMotorRecordTest, AMotorWithoutFileReadsEmptyAndZero) {
   for (const MotorKind kind : {MotorKind::Linear, MotorKind::Rotary}) {
+    SCOPED_TRACE(kind == MotorKind::Linear ? "linear" : "rotary");
     const MotorRecord record = ReadMotorRecord(DatabasePath(kFixtures, "--Any--", kMotorExtension), kind);
-    for (const std::string& text : record.texts) EXPECT_EQ(text, "");
+    for (std::size_t i = 0; i < record.texts.size(); ++i) EXPECT_EQ(record.texts[i], "") << MotorKeys(kind)[i];
     EXPECT_EQ(record.continuousRating, 0.0);
     EXPECT_EQ(record.peakRating, 0.0);
     EXPECT_EQ(record.movingLoad, 0.0);

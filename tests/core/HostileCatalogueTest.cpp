@@ -16,23 +16,23 @@
 #include <string_view>
 #include <vector>
 
-#include "DatabaseTestFolder.h"
-#include "app/MessageTable.h"
+#include "WithoutRootPrivileges.h"
 #include "database/TextDecoding.h"
 #include "controls/ControlIds.h"
-#include "controls/MemoryControls.h"
-#include "pages/SizingPage.h"
+#include "support/MemoryPage.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt {
 namespace {
 
 using namespace std::string_literals;
 using Entries = std::vector<std::string>;
+using testing::MemoryPage;
 
 const std::string kNoSuitableMotors = "No Suitable Motors can be found!";
 const std::string kNotSuitable = "The Selected Motor is NOT suitable for the application！";
 
-// A linear motor that covers the worked move below, as the catalogue maintainer writes it.
+// A linear motor that covers the worked linear move, as the catalogue maintainer writes it.
 const std::string kMotorText =
     "[Motor_Parameters]\n"
     "Continuous_Force=30\nPeak_Force=100\nContinuous_Current=2.5\nPeak_Current=8\n"
@@ -147,38 +147,6 @@ const UnreadableCase kUnreadableFiles[] = {
     {"a sparse file of 1 TiB", [](HostileCatalogue& c, std::string_view name) { c.SparseFile(name, 1LL << 40); }},
 };
 
-// One page over a catalogue, as the window opens it.
-struct Page {
-  Page(MotorKind kind, const std::string& database)
-      : controls({ids::kVelocityGraph, ids::kLoadGraph}), page(kind, controls, messages, database) {
-    FillMessageTable(messages, InterfaceLanguage::English);
-    page.OnInitDialog();
-  }
-
-  // Entries that every motor of these catalogues can be checked against; kMotorText covers them.
-  void EnterWorkedLinearMove() {
-    const std::pair<ControlId, const char*> entries[] = {
-        {ids::kMaxVelocityEntry, "1"}, {ids::kMaxAccelerationEntry, "2"}, {ids::kTravelDistanceEntry, "1"},
-        {ids::kPayloadMassEntry, "10"}, {ids::kDwellTimeEntry, "0.5"}, {ids::kFrictionEntry, "5"}};
-    for (const auto& [field, text] : entries) controls.SetText(field, text);
-  }
-
-  void PickSelectedMotor(int index) {
-    controls.SelectListEntry(ids::kSelectedMotor, index);
-    page.OnSelchangeSelectedMotor();
-  }
-
-  std::vector<std::string> Texts(const auto& fields) const {
-    std::vector<std::string> texts;
-    for (const ControlId field : fields) texts.push_back(controls.Text(field));
-    return texts;
-  }
-
-  MessageTable messages;
-  MemoryControls controls;
-  SizingPage page;
-};
-
 TEST(HostileCatalogueTest, FamilyListThatCannotBeReadLeavesBothListsEmpty) {
   std::vector<UnreadableCase> cases(std::begin(kUnreadableFiles), std::end(kUnreadableFiles));
   cases.push_back({"the catalogue folder a link loop", [](HostileCatalogue& c, std::string_view) { c.FolderIsLinkLoop(); }});
@@ -192,7 +160,7 @@ TEST(HostileCatalogueTest, FamilyListThatCannotBeReadLeavesBothListsEmpty) {
       catalogue.File("M.mtr", kMotorText);
       c.make(catalogue, familyList);
 
-      Page page(kind, catalogue.Database());
+      MemoryPage page(kind, catalogue.Database());
       EXPECT_EQ(page.controls.ListCount(ids::kMotorFamily), 0);
       EXPECT_EQ(page.controls.ListCount(ids::kSelectedMotor), 0);
       page.EnterWorkedLinearMove();
@@ -225,7 +193,7 @@ TEST(HostileCatalogueTest, FamilyListOfHostileBytesListsItsLinesAndLoadsNothingE
     catalogue.File("F.dat", "M\n");
     catalogue.File("M.mtr", kMotorText);
 
-    Page page(MotorKind::Linear, catalogue.Database());
+    MemoryPage page(MotorKind::Linear, catalogue.Database());
     const Entries families = page.controls.ListEntries(ids::kMotorFamily);
     if (c.families.empty()) {
       EXPECT_EQ(families.size(), LineCount(c.bytes));
@@ -250,7 +218,7 @@ TEST(HostileCatalogueTest, MotorListThatCannotBeReadLeavesSelectedMotorEmpty) {
     catalogue.File("M.mtr", kMotorText);
     c.make(catalogue, "F.dat");
 
-    Page page(MotorKind::Linear, catalogue.Database());
+    MemoryPage page(MotorKind::Linear, catalogue.Database());
     EXPECT_EQ(page.controls.Text(ids::kMotorFamily), "F");
     EXPECT_EQ(page.controls.ListCount(ids::kSelectedMotor), 0);  // not even "--Any--"
     page.EnterWorkedLinearMove();
@@ -281,7 +249,7 @@ TEST(HostileCatalogueTest, MotorListOfHostileBytesIsSearchedLikeAnyOther) {
     catalogue.File("F.dat", c.bytes);
     catalogue.File("M.mtr", kMotorText);
 
-    Page page(MotorKind::Linear, catalogue.Database());
+    MemoryPage page(MotorKind::Linear, catalogue.Database());
     const Entries motors = page.controls.ListEntries(ids::kSelectedMotor);
     ASSERT_EQ(motors.size(), LineCount(c.bytes) + 1);
     EXPECT_EQ(motors.back(), "--Any--");
@@ -314,7 +282,7 @@ TEST(HostileCatalogueTest, MotorFileThatCannotBeReadCountsAsEmpty) {
     catalogue.File("F.dat", "M\n");
     c.make(catalogue, "M.mtr");
 
-    Page page(MotorKind::Linear, catalogue.Database());
+    MemoryPage page(MotorKind::Linear, catalogue.Database());
     page.EnterWorkedLinearMove();
     page.PickSelectedMotor(0);
     EXPECT_EQ(page.Texts(kMotorFields), std::vector<std::string>(kMotorFields.size()));
@@ -361,7 +329,7 @@ TEST(HostileCatalogueTest, MotorFileInAnyReadableShapeActsLikeThePlainFile) {
     catalogue.File("LinearMotorFamily.dat", "Other\nF\n");
     catalogue.File("F.dat", "M\n");
     catalogue.File("M.mtr", motorBytes);
-    Page page(MotorKind::Linear, catalogue.Database());
+    MemoryPage page(MotorKind::Linear, catalogue.Database());
     page.EnterWorkedLinearMove();
     page.PickSelectedMotor(0);
     std::vector<std::string> seen = page.Texts(kMotorFields);
@@ -388,7 +356,7 @@ TEST(HostileCatalogueTest, OneMegabyteValueShowsItsFirst259CharactersAndTheRestS
     catalogue.File("LinearMotorFamily.dat", "Other\nF\n");
     catalogue.File("F.dat", "M\n");
     catalogue.File("M.mtr", motorBytes);
-    Page page(MotorKind::Linear, catalogue.Database());
+    MemoryPage page(MotorKind::Linear, catalogue.Database());
     page.EnterWorkedLinearMove();
     page.page.OnCalculateMotor();
     EXPECT_TRUE(page.controls.Messages().empty());
@@ -412,14 +380,14 @@ TEST(HostileCatalogueTest, FamilyListNamingItselfListsItsOwnLines) {
   catalogue.File("LinearMotorFamily.dat", "F\nLinearMotorFamily\n");
   catalogue.File("DDR-Family.dat", "DDR-Family\n");
 
-  Page linear(MotorKind::Linear, catalogue.Database());
+  MemoryPage linear(MotorKind::Linear, catalogue.Database());
   EXPECT_EQ(linear.controls.Text(ids::kMotorFamily), "LinearMotorFamily");
   EXPECT_EQ(linear.controls.ListEntries(ids::kSelectedMotor), (Entries{"F", "LinearMotorFamily", "--Any--"}));
   linear.EnterWorkedLinearMove();
   linear.page.OnCalculateMotor();  // neither name has a motor file
   EXPECT_EQ(linear.controls.Messages(), std::vector<std::string>{kNoSuitableMotors});
 
-  Page rotary(MotorKind::Rotary, catalogue.Database());
+  MemoryPage rotary(MotorKind::Rotary, catalogue.Database());
   EXPECT_EQ(rotary.controls.ListEntries(ids::kSelectedMotor), (Entries{"DDR-Family", "--Any--"}));
   EXPECT_TRUE(rotary.controls.Messages().empty());
 }
@@ -445,7 +413,7 @@ TEST(HostileCatalogueTest, FilesWithoutReadPermissionCountAsMissing) {
     ASSERT_EQ(chmod(locked.c_str(), 0), 0);
     {
       const testing::WithoutRootPrivileges asAnyUser;
-      Page page(MotorKind::Linear, catalogue.Database());
+      MemoryPage page(MotorKind::Linear, catalogue.Database());
       EXPECT_EQ(page.controls.ListCount(ids::kSelectedMotor), c.motorCount);
       page.EnterWorkedLinearMove();
       page.page.OnCalculateMotor();

@@ -64,9 +64,10 @@ TEST_F(InertiaCalculatorTest, OpensOnTheSolidCylinderWithEveryPageReady) {
   EXPECT_EQ(controls.ListSelection(id::kShapeList), 0);
   EXPECT_EQ(view.shown, std::vector<int>{0});
   EXPECT_EQ(Result(), "");
-  for (const MemoryControls& page : pages) {
-    EXPECT_TRUE(page.IsChecked(id::kMassEntry));
-    EXPECT_EQ(page.ListCount(id::kMaterial), 7);
+  for (std::size_t shape = 0; shape < pages.size(); ++shape) {
+    SCOPED_TRACE(::testing::Message() << "shape " << shape);
+    EXPECT_TRUE(pages[shape].IsChecked(id::kMassEntry));
+    EXPECT_EQ(pages[shape].ListCount(id::kMaterial), 7);
   }
   EXPECT_EQ(view.hidden, 0);
   EXPECT_EQ(rotary.Text(kRotaryPayloadInertia), "untouched");
@@ -160,10 +161,11 @@ TEST_F(InertiaCalculatorTest, AcceptCarriesWhateverTheResultFieldHolds) {
   };
   int accepted = 0;
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "typed \"" << c.typed << "\"");
     controls.SetText(id::kCalcInertia, c.typed);
     calculator.OnAccept();
     ++accepted;
-    EXPECT_EQ(rotary.Text(kRotaryPayloadInertia), c.carried) << "typed \"" << c.typed << "\"";
+    EXPECT_EQ(rotary.Text(kRotaryPayloadInertia), c.carried);
     EXPECT_EQ(view.hidden, accepted);
   }
 }

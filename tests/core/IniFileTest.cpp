@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "DatabaseTestFolder.h"
 #include "database/IniFile.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt {
 namespace {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "DatabaseTestFolder.h"
+#include "WithoutRootPrivileges.h"
 #include "database/ListFile.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt {
 namespace {

@@ -55,8 +55,8 @@ TEST(ProfileCurvesTest, WorkedExampleCorners) {
   const double vy[] = {0, 1, 1, 0, 0};
   ASSERT_EQ(velocity.corners.size(), 5u);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(velocity.corners[i].x, vx[i]);
-    EXPECT_EQ(velocity.corners[i].y, vy[i]);
+    EXPECT_EQ(velocity.corners[i].x, vx[i]) << i;
+    EXPECT_EQ(velocity.corners[i].y, vy[i]) << i;
   }
 
   const LoadRequirement total = ComputeLoadRequirement(p, 10.0, 5.0, 0.0);

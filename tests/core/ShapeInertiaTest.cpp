@@ -36,23 +36,35 @@ ShapeInputs Frustum(double base, double top, double height, double mass, double 
   return in;
 }
 
+const char* ModeName(EntryMode mode) { return mode == EntryMode::MassEntry ? "mass entry" : "density entry"; }
+
 TEST(ShapeInertiaTest, RadiusOrderIsCheckedInBothEntryModes) {
   struct Case {
+    const char* name;
     ShapeKind kind;
     ShapeInputs inputs;
     const char* message;
   };
   const Case cases[] = {
-      {ShapeKind::HollowCylinder, HollowCylinder(0.1, 0.1, EntryMode::MassEntry), kHollowMessage},
-      {ShapeKind::HollowCylinder, HollowCylinder(0.1, 0.1, EntryMode::DensityEntry), kHollowMessage},
-      {ShapeKind::HollowCylinder, HollowCylinder(0.1, 0.2, EntryMode::MassEntry), kHollowMessage},
-      {ShapeKind::HollowCylinder, HollowCylinder(0.0, 0.0, EntryMode::MassEntry), kHollowMessage},
-      {ShapeKind::FrustumCone, Frustum(0.1, 0.1, 0.2, 1.0, 1000, EntryMode::MassEntry), kFrustumMessage},
-      {ShapeKind::FrustumCone, Frustum(0.1, 0.1, 0.2, 1.0, 1000, EntryMode::DensityEntry), kFrustumMessage},
-      {ShapeKind::FrustumCone, Frustum(0.1, 0.3, 0.2, 1.0, 1000, EntryMode::MassEntry), kFrustumMessage},
-      {ShapeKind::FrustumCone, Frustum(0.0, 0.0, 0.0, 0.0, 0.0, EntryMode::MassEntry), kFrustumMessage},
+      {"equal diameters, mass entry", ShapeKind::HollowCylinder, HollowCylinder(0.1, 0.1, EntryMode::MassEntry),
+       kHollowMessage},
+      {"equal diameters, density entry", ShapeKind::HollowCylinder,
+       HollowCylinder(0.1, 0.1, EntryMode::DensityEntry), kHollowMessage},
+      {"inner diameter larger", ShapeKind::HollowCylinder, HollowCylinder(0.1, 0.2, EntryMode::MassEntry),
+       kHollowMessage},
+      {"both diameters zero", ShapeKind::HollowCylinder, HollowCylinder(0.0, 0.0, EntryMode::MassEntry),
+       kHollowMessage},
+      {"equal radii, mass entry", ShapeKind::FrustumCone, Frustum(0.1, 0.1, 0.2, 1.0, 1000, EntryMode::MassEntry),
+       kFrustumMessage},
+      {"equal radii, density entry", ShapeKind::FrustumCone,
+       Frustum(0.1, 0.1, 0.2, 1.0, 1000, EntryMode::DensityEntry), kFrustumMessage},
+      {"top radius larger", ShapeKind::FrustumCone, Frustum(0.1, 0.3, 0.2, 1.0, 1000, EntryMode::MassEntry),
+       kFrustumMessage},
+      {"everything zero", ShapeKind::FrustumCone, Frustum(0.0, 0.0, 0.0, 0.0, 0.0, EntryMode::MassEntry),
+       kFrustumMessage},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const ShapeInertiaResult result = ComputeShapeInertia(c.kind, c.inputs);
     EXPECT_TRUE(result.Failed());
     EXPECT_EQ(result.failure, c.message);
@@ -68,6 +80,7 @@ TEST(ShapeInertiaTest, EmptyEntriesGiveZeroWithoutFailure) {
   for (const ShapeKind kind : {ShapeKind::SolidCylinder, ShapeKind::SolidRectangle,
                                ShapeKind::Sphere, ShapeKind::Cone}) {
     for (const EntryMode mode : {EntryMode::MassEntry, EntryMode::DensityEntry}) {
+      SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(kind) << ", " << ModeName(mode));
       ShapeInputs empty;
       empty.mode = mode;
       const ShapeInertiaResult result = ComputeShapeInertia(kind, empty);
@@ -85,9 +98,10 @@ TEST(ShapeInertiaTest, MassEntryUsesTheTypedMassAndIgnoresVolumeOnlyDimensions) 
   rectangle.mass = 12.0;
   rectangle.density = 7750.37;  // ignored in mass entry
   for (const double length : {0.0, 0.3, 100.0}) {
+    SCOPED_TRACE(::testing::Message() << "length " << length);
     rectangle.length = length;
     const ShapeInertiaResult result = ComputeShapeInertia(ShapeKind::SolidRectangle, rectangle);
-    EXPECT_DOUBLE_EQ(result.inertia, 0.05) << length;
+    EXPECT_DOUBLE_EQ(result.inertia, 0.05);
     EXPECT_EQ(result.mass, 12.0);
   }
 }
@@ -103,6 +117,8 @@ TEST(ShapeInertiaTest, FrustumWithZeroTopRadiusIsTheConeBitForBit) {
       for (const double height : heights) {
         for (std::size_t i = 0; i < std::size(masses); ++i) {
           for (const EntryMode mode : {EntryMode::MassEntry, EntryMode::DensityEntry}) {
+            SCOPED_TRACE(::testing::Message() << "R " << base << " r " << top << " h " << height << " m "
+                                              << masses[i] << " rho " << densities[i] << ", " << ModeName(mode));
             const ShapeInputs frustumInputs =
                 Frustum(base, top, height, masses[i], densities[i], mode);
             ShapeInputs coneInputs = frustumInputs;
@@ -111,11 +127,9 @@ TEST(ShapeInertiaTest, FrustumWithZeroTopRadiusIsTheConeBitForBit) {
             const ShapeInertiaResult cone = ComputeShapeInertia(ShapeKind::Cone, coneInputs);
             ASSERT_FALSE(frustum.Failed());
             EXPECT_EQ(std::bit_cast<std::uint64_t>(frustum.inertia),
-                      std::bit_cast<std::uint64_t>(cone.inertia))
-                << "R " << base << " h " << height << " m " << masses[i];
+                      std::bit_cast<std::uint64_t>(cone.inertia));
             EXPECT_EQ(std::bit_cast<std::uint64_t>(frustum.mass),
-                      std::bit_cast<std::uint64_t>(cone.mass))
-                << "R " << base << " h " << height << " rho " << densities[i];
+                      std::bit_cast<std::uint64_t>(cone.mass));
           }
         }
       }
@@ -155,12 +169,14 @@ TEST(ShapeInertiaTest, FrustumMatchesDiscIntegration) {
       {2.0, 0.1, 1.0, 1000.0},   {0.1, -0.05, 0.2, 1000.0}, {0.02, 0.019, 0.05, 8303.97},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "R " << c.base << " r " << c.top << " h " << c.height << " rho "
+                                      << c.density);
     const Integrated expected = IntegrateFrustum(c.base, c.top, c.height, c.density);
     const ShapeInertiaResult result = ComputeShapeInertia(
         ShapeKind::FrustumCone, Frustum(c.base, c.top, c.height, 0.0, c.density, EntryMode::DensityEntry));
     ASSERT_FALSE(result.Failed());
-    EXPECT_NEAR(result.mass, expected.mass, 1e-12 * expected.mass) << c.base << " " << c.top;
-    EXPECT_NEAR(result.inertia, expected.inertia, 1e-12 * expected.inertia) << c.base << " " << c.top;
+    EXPECT_NEAR(result.mass, expected.mass, 1e-12 * expected.mass);
+    EXPECT_NEAR(result.inertia, expected.inertia, 1e-12 * expected.inertia);
   }
 }
 

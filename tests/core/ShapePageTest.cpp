@@ -301,16 +301,18 @@ TEST(ShapePageTest, DescriptionNamesTheFieldsOfEachPage) {
        {1103, "Height"}, {1119, "Height/Density Entry"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.listText);
     const ShapeDescription& shape = DescribeShape(c.kind);
     EXPECT_EQ(shape.kind, c.kind);
     EXPECT_EQ(shape.shapeListText, c.listText);
-    ASSERT_EQ(shape.dimensions.size(), c.dimensions.size()) << c.listText;
+    ASSERT_EQ(shape.dimensions.size(), c.dimensions.size());
     for (std::size_t i = 0; i < c.dimensions.size(); ++i) {
+      SCOPED_TRACE(c.dimensions[i].label);
       EXPECT_EQ(shape.dimensions[i].id, c.dimensions[i].id);
       EXPECT_EQ(shape.dimensions[i].label, c.dimensions[i].label);
       EXPECT_EQ(shape.dimensions[i].unit, "m");
     }
-    EXPECT_EQ(shape.densityOnlyDimension.has_value(), c.densityOnly.id != 0) << c.listText;
+    EXPECT_EQ(shape.densityOnlyDimension.has_value(), c.densityOnly.id != 0);
     if (shape.densityOnlyDimension) {
       EXPECT_EQ(shape.densityOnlyDimension->id, c.densityOnly.id);
       EXPECT_EQ(shape.densityOnlyDimension->label, c.densityOnly.label);

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "DatabaseTestFolder.h"
-#include "app/MessageTable.h"
 #include "numbers/FormatFixed3.h"
 #include "controls/ControlIds.h"
-#include "controls/MemoryControls.h"
-#include "pages/SizingPage.h"
+#include "support/MemoryPage.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt {
 namespace {
@@ -20,50 +18,9 @@ const std::string kFixtureDatabase = std::string(ZOLT_FIXTURES_DIR) + "/pages/Da
 
 // One page over the fixture catalogue: linear families F1 (empty list), F2 (M1 passes, M2 fails,
 // M3 passes for the worked entries), F3 (no list file) and Edge; rotary families R1 and R2.
-class PageFixture {
- public:
+struct PageFixture : testing::MemoryPage {
   explicit PageFixture(MotorKind kind, std::string database = kFixtureDatabase)
-      : controls({id::kVelocityGraph, id::kLoadGraph}), page(kind, controls, messages, std::move(database)) {
-    FillMessageTable(messages, InterfaceLanguage::English);
-    page.OnInitDialog();
-  }
-
-  // The worked linear example: trapezoid, velocity and acceleration preferred.
-  void EnterWorkedLinearMove() {
-    controls.SetText(id::kMaxVelocityEntry, "1");
-    controls.SetText(id::kMaxAccelerationEntry, "2");
-    controls.SetText(id::kTravelDistanceEntry, "1");
-    controls.SetText(id::kPayloadMassEntry, "10");
-    controls.SetText(id::kDwellTimeEntry, "0.5");
-    controls.SetText(id::kFrictionEntry, "5");
-  }
-
-  void SelectFamily(const std::string& family) {
-    for (int i = 0; i < controls.ListCount(id::kMotorFamily); ++i) {
-      if (controls.ListEntry(id::kMotorFamily, i) == family) {
-        controls.SelectListEntry(id::kMotorFamily, i);
-        page.OnSelchangeMotorFamily();
-        return;
-      }
-    }
-    FAIL() << "no family " << family;
-  }
-
-  void PickSelectedMotor(int index) {
-    controls.SelectListEntry(id::kSelectedMotor, index);
-    page.OnSelchangeSelectedMotor();
-  }
-
-  void Click(ControlId box) {
-    controls.SetChecked(box, !controls.IsChecked(box));
-    page.OnPreferenceClicked(box);
-  }
-
-  std::vector<PlotPoint> LoadPoints() const { return controls.Recorded(id::kLoadGraph)->Points(); }
-
-  MessageTable messages;
-  MemoryControls controls;
-  SizingPage page;
+      : MemoryPage(kind, std::move(database)) {}
 };
 
 TEST(SizingPageInitTest, LinearPageStartsOnTheSecondFamily) {
@@ -109,12 +66,12 @@ TEST(SizingPageInitTest, MissingCatalogueLeavesBothListsEmpty) {
 
 TEST(SizingPageListsTest, FamilyChangesLoadTheirMotorLists) {
   PageFixture f(MotorKind::Linear);
-  f.SelectFamily("F1");  // existing empty list
+  ASSERT_TRUE(f.SelectFamily("F1"));  // existing empty list
   EXPECT_EQ(f.controls.ListEntries(id::kSelectedMotor), (std::vector<std::string>{"--Any--"}));
-  f.SelectFamily("F3");  // no list file
+  ASSERT_TRUE(f.SelectFamily("F3"));  // no list file
   EXPECT_EQ(f.controls.ListCount(id::kSelectedMotor), 0);
   PageFixture rotary(MotorKind::Rotary);
-  rotary.SelectFamily("R2");
+  ASSERT_TRUE(rotary.SelectFamily("R2"));
   EXPECT_EQ(rotary.controls.ListCount(id::kSelectedMotor), 0);
 }
 
@@ -159,9 +116,7 @@ TEST(SizingPageOptionsTest, OptionRulesAndTheirMessages) {
   ASSERT_EQ(f.controls.Messages().size(), 1u);
   EXPECT_EQ(f.controls.Messages()[0], "You can just choose one or two from three！");
 
-  f.controls.SetChecked(id::kTrapezoidal, false);
-  f.controls.SetChecked(id::kTriangular, true);
-  f.page.OnTriangularClicked();
+  f.Click(id::kTriangular);
   EXPECT_TRUE(f.controls.IsChecked(id::kPreferTime));
   EXPECT_FALSE(f.controls.IsChecked(id::kPreferVelocity));
   EXPECT_FALSE(f.controls.IsChecked(id::kPreferAcceleration));
@@ -179,9 +134,7 @@ TEST(SizingPageOptionsTest, OptionRulesAndTheirMessages) {
   // Trapezoidal clicked again, with only Time checked, restores velocity and acceleration.
   f.controls.SetChecked(id::kPreferVelocity, false);
   f.controls.SetChecked(id::kPreferTime, true);
-  f.controls.SetChecked(id::kTriangular, false);
-  f.controls.SetChecked(id::kTrapezoidal, true);
-  f.page.OnTrapezoidalClicked();
+  f.Click(id::kTrapezoidal);
   EXPECT_TRUE(f.controls.IsChecked(id::kPreferVelocity));
   EXPECT_TRUE(f.controls.IsChecked(id::kPreferAcceleration));
   EXPECT_FALSE(f.controls.IsChecked(id::kPreferTime));
@@ -371,13 +324,11 @@ TEST(SizingPageMotorTest, SingleMotorCheckBothWays) {
 
 TEST(SizingPageMotorTest, EqualityPassesAndPeakShortFails) {
   PageFixture f(MotorKind::Linear);
-  f.SelectFamily("Edge");
+  ASSERT_TRUE(f.SelectFamily("Edge"));
   f.controls.SelectListEntry(id::kSafetyFactor, 0);
   f.page.OnSelchangeSafetyFactor();
   // Triangle over T = 1 s, no dwell or friction: RMS = peak = 4 m/s^2 x 10 kg = 40 N exactly.
-  f.controls.SetChecked(id::kTrapezoidal, false);
-  f.controls.SetChecked(id::kTriangular, true);
-  f.page.OnTriangularClicked();
+  f.Click(id::kTriangular);
   f.controls.SetText(id::kTravelTimeEntry, "1");
   f.controls.SetText(id::kTravelDistanceEntry, "1");
   f.controls.SetText(id::kPayloadMassEntry, "10");

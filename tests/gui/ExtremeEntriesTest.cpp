@@ -3,33 +3,30 @@
 // logic defines (the same texts and messages as the in-memory page), its plots hold only finite
 // points on finite, ordered axes with a handful of ticks and paint, and a normal calculation
 // afterwards works.
-#include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QPixmap>
-#include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QValueAxis>
 #include <QXYSeries>
 #include <cmath>
-#include <memory>
 
-#include "app/MessageTable.h"
-#include "database/ProgramFolder.h"
-#include "gui/ZoltMotorSizerDlg.h"
 #include "controls/ControlIds.h"
-#include "controls/MemoryControls.h"
-#include "pages/SizingPage.h"
-#include "plot/GraphPluginLoader.h"
+#include "support/MainWindowFixture.h"
+#include "support/MemoryPage.h"
+#include "support/PlotView.h"
+#include "support/QtTexts.h"
+#include "support/RowTrace.h"
+#include "support/WidgetInput.h"
 
 namespace zolt {
 namespace {
 
 namespace id = ids;
+using testing::Click;
+using testing::ToQt;
+using testing::Type;
 
 const std::string kPageCatalogue = std::string(ZOLT_FIXTURES_DIR) + "/pages/Database";
 
@@ -47,76 +44,12 @@ constexpr ControlId kResultFields[] = {
     id::kCoilWeight,           id::kSafetyRmsLinear,     id::kSafetyPeakLinear,      id::kAppContinuousCurrent,
     id::kAppPeakCurrent,       id::kBusVoltage};
 
-class RecordingPresenter final : public MessagePresenter {
- public:
-  void Show(QWidget*, const QString& text) override { messages.append(text); }
-  QStringList messages;
-};
-
-QStringList ToQt(const std::vector<std::string>& texts) {
-  QStringList list;
-  for (const std::string& text : texts) list.append(QString::fromStdString(text));
-  return list;
-}
-
-// The linear page logic over in-memory controls: what the window must show.
-struct ReferencePage {
-  ReferencePage() : controls({id::kVelocityGraph, id::kLoadGraph}), page(MotorKind::Linear, controls, messages, kPageCatalogue) {
-    FillMessageTable(messages, InterfaceLanguage::English);
-    page.OnInitDialog();
-  }
-
-  // As in the window: a click on the triangle radio button moves the mark there; a click on a
-  // check box flips its mark. Then the page's rule for it runs.
-  void Click(ControlId button) {
-    if (button == id::kTriangular) {
-      controls.SetChecked(id::kTriangular, true);
-      controls.SetChecked(id::kTrapezoidal, false);
-      page.OnTriangularClicked();
-      return;
-    }
-    controls.SetChecked(button, !controls.IsChecked(button));
-    page.OnPreferenceClicked(button);
-  }
-
-  QStringList Results() const {
-    QStringList texts;
-    for (const ControlId field : kResultFields) texts.append(QString::fromStdString(controls.Text(field)));
-    return texts;
-  }
-
-  MessageTable messages;
-  MemoryControls controls;
-  SizingPage page;
-};
-
 }  // namespace
 
-class ExtremeEntriesTest : public QObject {
+class ExtremeEntriesTest : public testing::MainWindowFixture {
   Q_OBJECT
 
  private:
-  GraphWidgetFactory* graphs_ = nullptr;
-  RecordingPresenter presenter_;
-  std::unique_ptr<ZoltMotorSizerDlg> window_;
-  QTimer modalWatchdog_;
-
-  WidgetControls& Linear() { return window_->LinearPageDialog().Controls(); }
-
-  void Type(ControlId field, const QString& text) {
-    auto* edit = Linear().WidgetAs<QLineEdit>(field);
-    QVERIFY(edit != nullptr);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-  }
-
-  void Click(ControlId button) {
-    auto* widget = Linear().WidgetAs<QAbstractButton>(button);
-    QVERIFY(widget != nullptr);
-    const bool marked = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, marked ? QPoint(6, widget->height() / 2) : widget->rect().center());
-  }
-
   QStringList Results() {
     QStringList texts;
     for (const ControlId field : kResultFields) texts.append(QString::fromStdString(Linear().Text(field)));
@@ -131,17 +64,12 @@ class ExtremeEntriesTest : public QObject {
     return motors;
   }
 
-  QChartView* ViewOf(ControlId graph) {
-    QWidget* widget = Linear().Widget(graph);
-    auto* view = qobject_cast<QChartView*>(widget);
-    return view != nullptr || widget == nullptr ? view : widget->findChild<QChartView*>();
-  }
-
   // Lets the plots take their pending drawing, then checks and paints both.
   void VerifyPlotsDrawable() {
     QCoreApplication::processEvents();
     for (const ControlId graph : {id::kVelocityGraph, id::kLoadGraph}) {
-      QChartView* view = ViewOf(graph);
+      const testing::RowTrace row(graph == id::kVelocityGraph ? "the velocity plot" : "the load plot");
+      QChartView* view = testing::ChartViewOf(Linear(), graph);
       QVERIFY(view != nullptr);
       for (QAbstractSeries* series : view->chart()->series()) {
         for (const QPointF& point : static_cast<QXYSeries*>(series)->points()) {
@@ -163,24 +91,8 @@ class ExtremeEntriesTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    graphs_ = LoadGraphPlugin(QString::fromStdString(ProgramFolder()), nullptr);
-    QVERIFY2(graphs_ != nullptr, "the plot module must be built beside the tests");
-    connect(&modalWatchdog_, &QTimer::timeout, [] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->close();
-        QFAIL("an unexpected modal dialog opened");
-      }
-    });
-    modalWatchdog_.start(200);
-  }
-
-  void init() {
-    presenter_.messages.clear();
-    window_ = std::make_unique<ZoltMotorSizerDlg>(*graphs_, presenter_, kPageCatalogue);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
+  void initTestCase() { LoadPlotModule(); }
+  void init() { OpenWindow(kPageCatalogue); }
 
   void cleanup() { window_.reset(); }
 
@@ -220,45 +132,46 @@ class ExtremeEntriesTest : public QObject {
     QFETCH(QList<int>, clicks);
     QFETCH(QStringList, entries);
     QFETCH(QString, velocityShown);
-    ReferencePage reference;
+    // The page logic over in-memory controls: what the window must show.
+    testing::MemoryPage reference(MotorKind::Linear, kPageCatalogue);
     for (const int button : clicks) {
-      Click(button);
+      Click(Linear(), button);
       reference.Click(button);
     }
     for (int i = 0; i < entries.size(); ++i) {
-      Type(kEntries[i], entries[i]);
+      Type(Linear(), kEntries[i], entries[i]);
       reference.controls.SetText(kEntries[i], entries[i].toStdString());
     }
 
-    Click(id::kCalculateProfile);
+    Click(Linear(), id::kCalculateProfile);
     reference.page.OnCalculateProfile();
     QCOMPARE(presenter_.messages, ToQt(reference.controls.Messages()));
-    QCOMPARE(Results(), reference.Results());
+    QCOMPARE(Results(), ToQt(reference.Texts(kResultFields)));
     QVERIFY(QString::fromStdString(Linear().Text(id::kMaxVelocityCalculated)).contains(velocityShown));
     VerifyPlotsDrawable();
     if (QTest::currentTestFailed()) return;
 
     // A family search redraws for every motor and may end on any of them.
-    Click(id::kCalculateMotor);
+    Click(Linear(), id::kCalculateMotor);
     reference.page.OnCalculateMotor();
     QCOMPARE(presenter_.messages, ToQt(reference.controls.Messages()));
     QCOMPARE(SuitableMotors(), ToQt(reference.controls.ListEntries(id::kSuitableMotors)));
-    QCOMPARE(Results(), reference.Results());
+    QCOMPARE(Results(), ToQt(reference.Texts(kResultFields)));
     QVERIFY(presenter_.messages.size() <= 2);
     VerifyPlotsDrawable();
     if (QTest::currentTestFailed()) return;
 
     // The window still works: the worked move after the extreme one.
     presenter_.messages.clear();
-    Click(id::kTrapezoidal);
+    Click(Linear(), id::kTrapezoidal);
     const QStringList worked{"1", "2", "", "1", "10", "0.5", "5", ""};
-    for (int i = 0; i < worked.size(); ++i) Type(kEntries[i], worked[i]);
-    Click(id::kCalculateProfile);
+    for (int i = 0; i < worked.size(); ++i) Type(Linear(), kEntries[i], worked[i]);
+    Click(Linear(), id::kCalculateProfile);
     QVERIFY(presenter_.messages.isEmpty());
     QCOMPARE(QString::fromStdString(Linear().Text(id::kRequiredRms)), QStringLiteral("14.790"));
     QCOMPARE(QString::fromStdString(Linear().Text(id::kCycleTime)), QStringLiteral("2.000"));
     VerifyPlotsDrawable();
-    QChartView* load = ViewOf(id::kLoadGraph);
+    QChartView* load = testing::ChartViewOf(Linear(), id::kLoadGraph);
     const QList<QPointF> expected = {{0, 25}, {0.5, 25}, {0.5, 5}, {1, 5}, {1, -15}, {1.5, -15}, {1.5, 0}, {2, 0}};
     QCOMPARE(static_cast<QXYSeries*>(load->chart()->series().first())->points(), expected);
     const auto* time = qobject_cast<QValueAxis*>(load->chart()->axes(Qt::Horizontal).first());

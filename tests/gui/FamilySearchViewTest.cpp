@@ -21,23 +21,31 @@
 #include "controls/ControlIds.h"
 #include "pages/PageFields.h"
 #include "plot/GraphPluginLoader.h"
+#include "support/PlotView.h"
+#include "support/QtTexts.h"
+#include "support/RecordingPresenter.h"
+#include "support/RowTrace.h"
 
 namespace zolt {
 namespace {
 
 namespace id = ids;
+using testing::ToQt;
+
+QStringList Entries(QComboBox* combo) {
+  QStringList entries;
+  for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
+  return entries;
+}
 
 // Records each message together with the entries that "Suitable Motor(s)" shows behind it.
-class SnapshotPresenter final : public MessagePresenter {
+class SnapshotPresenter final : public testing::RecordingPresenter {
  public:
-  void Show(QWidget*, const QString& text) override {
-    messages.append(text);
-    QStringList shown;
-    for (int i = 0; suitable != nullptr && i < suitable->count(); ++i) shown << suitable->itemText(i);
-    suitableBehindMessage.append(shown);
+  void Show(QWidget* owner, const QString& text) override {
+    RecordingPresenter::Show(owner, text);
+    suitableBehindMessage.append(suitable == nullptr ? QStringList() : Entries(suitable));
   }
   QComboBox* suitable = nullptr;
-  QStringList messages;
   QList<QStringList> suitableBehindMessage;
 };
 
@@ -79,18 +87,6 @@ QList<ControlId> TextFields() {
     for (const ShownField& field : shown) fields << field.field;
   }
   return fields;
-}
-
-QStringList Entries(QComboBox* combo) {
-  QStringList entries;
-  for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
-  return entries;
-}
-
-QStringList Entries(const MemoryControls& controls, ControlId list) {
-  QStringList entries;
-  for (const std::string& entry : controls.ListEntries(list)) entries << QString::fromStdString(entry);
-  return entries;
 }
 
 }  // namespace
@@ -158,24 +154,24 @@ class FamilySearchViewTest : public QObject {
     // Right after the handler, before the event loop turns: fields and lists as the user sees
     // them, read from the widgets themselves.
     for (const ControlId field : TextFields()) {
+      const testing::RowTrace row(QStringLiteral("field %1").arg(field));
       QCOMPARE(qobject_cast<QLineEdit*>(page.Widget(field))->text(), QString::fromStdString(memory.Text(field)));
     }
-    QCOMPARE(Entries(suitable), Entries(memory, id::kSuitableMotors));
+    QCOMPARE(Entries(suitable), ToQt(memory.ListEntries(id::kSuitableMotors)));
     QCOMPARE(suitable->currentIndex(), memory.ListSelection(id::kSuitableMotors));
     QCOMPARE(qobject_cast<QComboBox*>(page.Widget(id::kSelectedMotor))->currentIndex(),
              memory.ListSelection(id::kSelectedMotor));
     QCOMPARE(suitable->count() > 0, findsMotors);
-    QStringList expectedMessages;
-    for (const std::string& message : memory.Messages()) expectedMessages << QString::fromStdString(message);
-    QCOMPARE(presenter.messages, expectedMessages);
+    QCOMPARE(presenter.messages, ToQt(memory.Messages()));
     // A message in the middle of the search finds the list complete behind it.
     if (family == QStringLiteral("Stops")) QCOMPARE(presenter.suitableBehindMessage.value(0), Entries(suitable));
 
     // The plots once the event loop has applied them: the last drawing, point for point.
     QCoreApplication::processEvents();
     for (const ControlId graph : {id::kVelocityGraph, id::kLoadGraph}) {
+      const testing::RowTrace row(graph == id::kVelocityGraph ? "the velocity plot" : "the load plot");
       const RecordingGraph* recorded = memory.Recorded(graph);
-      QChart* chart = qobject_cast<QChartView*>(page.Widget(graph))->chart();
+      QChart* chart = testing::ChartViewOf(page, graph)->chart();
       QList<QPointF> wanted;
       for (const PlotPoint& point : recorded->Points()) wanted << QPointF(point.x, point.y);
       QCOMPARE(static_cast<QXYSeries*>(chart->series().first())->points(), wanted);

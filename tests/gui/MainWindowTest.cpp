@@ -1,7 +1,5 @@
-#include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,12 +9,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "app/InterfaceTexts.h"
 #include "database/ProgramFolder.h"
@@ -26,52 +22,27 @@
 #include "gui/ZoltMotorSizerDlg.h"
 #include "controls/InertiaControlIds.h"
 #include "controls/ControlIds.h"
-#include "plot/GraphPluginLoader.h"
+#include "support/MainWindowFixture.h"
+#include "support/PlotView.h"
+#include "support/WidgetInput.h"
 
 namespace zolt {
 namespace {
 
 namespace id = ids;
-
-class RecordingPresenter final : public MessagePresenter {
- public:
-  void Show(QWidget*, const QString& text) override { messages.append(text); }
-  QStringList messages;
-};
+using testing::Click;
+using testing::Type;
 
 QString ProgramFolderQt() { return QString::fromStdString(ProgramFolder()); }
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public testing::MainWindowFixture {
   Q_OBJECT
 
  private:
-  GraphWidgetFactory* graphs_ = nullptr;
-  RecordingPresenter presenter_;
-  std::unique_ptr<ZoltMotorSizerDlg> window_;
-  QTimer modalWatchdog_;
-
-  WidgetControls& Linear() { return window_->LinearPageDialog().Controls(); }
   QLineEdit* Field(WidgetControls& page, ControlId field) { return page.WidgetAs<QLineEdit>(field); }
   QString Text(WidgetControls& page, ControlId field) { return QString::fromStdString(page.Text(field)); }
-
-  void Type(WidgetControls& page, ControlId field, const QString& text) {
-    QLineEdit* edit = Field(page, field);
-    QVERIFY(edit != nullptr);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-  }
-
-  void Click(WidgetControls& page, ControlId button) {
-    auto* widget = page.WidgetAs<QAbstractButton>(button);
-    QVERIFY(widget != nullptr);
-    // Check boxes and radio buttons take clicks on their mark and text, not on the empty space
-    // their layout may give them.
-    const bool marked = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
-    const QPoint at = marked ? QPoint(6, widget->height() / 2) : widget->rect().center();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-  }
 
   void EnterWorkedMove() {
     Type(Linear(), id::kMaxVelocityEntry, "1");
@@ -85,8 +56,7 @@ class MainWindowTest : public QObject {
   // The chart the plot module drew into, once its pending state has been applied.
   QChart* ChartOf(WidgetControls& page, ControlId graph) {
     QCoreApplication::processEvents();
-    auto* view = qobject_cast<QChartView*>(page.Widget(graph));
-    if (view == nullptr) view = page.Widget(graph)->findChild<QChartView*>();
+    QChartView* view = testing::ChartViewOf(page, graph);
     return view == nullptr ? nullptr : view->chart();
   }
 
@@ -98,26 +68,11 @@ class MainWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    graphs_ = LoadGraphPlugin(ProgramFolderQt(), nullptr);
-    QVERIFY2(graphs_ != nullptr, "the plot module must be built beside the tests");
+    LoadPlotModule();
     qApp->installEventFilter(new EnterEscapeFilter(qApp));
-    // No test may leave a modal dialog open: every message goes through the presenter.
-    connect(&modalWatchdog_, &QTimer::timeout, [] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->close();
-        QFAIL("an unexpected modal dialog opened");
-      }
-    });
-    modalWatchdog_.start(200);
   }
 
-  void init() {
-    presenter_.messages.clear();
-    window_ = std::make_unique<ZoltMotorSizerDlg>(*graphs_, presenter_,
-                                                   std::string(ZOLT_FIXTURES_DIR) + "/pages/Database");
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
+  void init() { OpenWindow(std::string(ZOLT_FIXTURES_DIR) + "/pages/Database"); }
 
   void cleanup() { window_.reset(); }
 
@@ -223,7 +178,7 @@ class MainWindowTest : public QObject {
       window->resize(1, 1);
       QCoreApplication::processEvents();
       const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
-      QVERIFY(!fields.isEmpty());
+      QVERIFY2(!fields.isEmpty(), qPrintable(window->windowTitle()));
       for (const QLineEdit* field : fields) {
         if (!field->isVisible() || qobject_cast<const QComboBox*>(field->parentWidget()) != nullptr) continue;
         const int needed = field->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000"));

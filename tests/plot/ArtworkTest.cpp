@@ -59,7 +59,11 @@ void ArtworkTest::shapePicturesAreLightCyanSolidsOnWhite() {
   const QImage picture(path);
   QCOMPARE(picture.size(), QSize(123, 101));
   for (const QPoint corner : {QPoint(0, 0), QPoint(122, 0), QPoint(0, 100), QPoint(122, 100)}) {
-    QCOMPARE(QColor(picture.pixel(corner)), QColor(Qt::white));
+    const QColor color(picture.pixel(corner));
+    QVERIFY2(color == QColor(Qt::white), qPrintable(QStringLiteral("the corner at %1,%2 is %3")
+                                                         .arg(corner.x())
+                                                         .arg(corner.y())
+                                                         .arg(color.name())));
   }
   int cyan = 0;
   for (int y = 0; y < picture.height(); ++y) {

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "plot/GraphPluginLoader.h"
+#include "support/RowTrace.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ ChartParts PartsOf(QWidget* graph) {
   if (horizontal.size() == 1) parts.timeAxis = qobject_cast<QValueAxis*>(horizontal.front());
   if (vertical.size() == 1) parts.valueAxis = qobject_cast<QValueAxis*>(vertical.front());
   return parts;
+}
+
+QString AxisName(const ChartParts& parts, const QValueAxis* axis) {
+  return axis == parts.timeAxis ? QStringLiteral("the time axis") : QStringLiteral("the value axis");
 }
 
 // A tick step of 1, 2 or 5 times a power of ten that cuts the axis into three to eight parts, so
@@ -133,6 +138,7 @@ void GraphModuleTest::newGraphHasOneCurveAndGeneralTickLabels() {
   QVERIFY(parts.valueAxis != nullptr);
   QCOMPARE(parts.curve->count(), 0);
   for (const QValueAxis* axis : {parts.timeAxis, parts.valueAxis}) {
+    const zolt::testing::RowTrace row(AxisName(parts, axis));
     QCOMPARE(axis->min(), 0.0);
     QCOMPARE(axis->max(), 1.0);
   }
@@ -334,6 +340,7 @@ void GraphModuleTest::hostileRangesGiveADrawableScale() {
   QCoreApplication::processEvents();
 
   for (const QValueAxis* axis : {parts.timeAxis, parts.valueAxis}) {
+    const zolt::testing::RowTrace row(AxisName(parts, axis));
     QCOMPARE(axis->min(), shownMin);
     QCOMPARE(axis->max(), shownMax);
     QVERIFY(HasRoundTicks(*axis));
