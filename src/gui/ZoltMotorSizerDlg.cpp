@@ -52,9 +52,19 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
 
 ZoltMotorSizerDlg::~ZoltMotorSizerDlg() = default;
 
-void ZoltMotorSizerDlg::OnLanguageButtonClicked() { OnLanguageButton(*this, messages_); }
+void ZoltMotorSizerDlg::OnLanguageButtonClicked() {
+  OnLanguageButton(*this, messages_);
+  FollowLanguageWithQtTexts();
+}
 
-void ZoltMotorSizerDlg::OnResumeFromSleep() { zolt::OnResumeFromSleep(*this, messages_); }
+void ZoltMotorSizerDlg::OnResumeFromSleep() {
+  zolt::OnResumeFromSleep(*this, messages_);
+  FollowLanguageWithQtTexts();
+}
+
+void ZoltMotorSizerDlg::FollowLanguageWithQtTexts() {
+  qtTexts_.Follow(IsChinese(messages_.Language()));
+}
 
 void ZoltMotorSizerDlg::OnTabSelectionChanged(int index) {
   if (selectingFromProgram_) return;

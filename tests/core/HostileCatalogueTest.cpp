@@ -30,6 +30,7 @@ using namespace std::string_literals;
 using Entries = std::vector<std::string>;
 
 const std::string kNoSuitableMotors = "No Suitable Motors can be found!";
+const std::string kNoMotorsListed = "No motors are listed for this motor family!";
 const std::string kNotSuitable = "The Selected Motor is NOT suitable for the application！";
 
 // A linear motor that covers the worked move below, as the catalogue maintainer writes it.
@@ -196,10 +197,10 @@ TEST(HostileCatalogueTest, FamilyListThatCannotBeReadLeavesBothListsEmpty) {
       EXPECT_EQ(page.controls.ListCount(ids::kMotorFamily), 0);
       EXPECT_EQ(page.controls.ListCount(ids::kSelectedMotor), 0);
       page.EnterWorkedLinearMove();
-      page.page.OnCalculateMotor();  // nothing loaded, nothing to check or search
+      page.page.OnCalculateMotor();  // nothing loaded, nothing to check or search, and it says so
       EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
       EXPECT_EQ(page.controls.Text(ids::kRequiredRms), "");
-      EXPECT_TRUE(page.controls.Messages().empty());
+      EXPECT_EQ(page.controls.Messages(), std::vector<std::string>{kNoMotorsListed});
     }
   }
 }
@@ -238,7 +239,7 @@ TEST(HostileCatalogueTest, FamilyListOfHostileBytesListsItsLinesAndLoadsNothingE
     page.EnterWorkedLinearMove();
     page.page.OnCalculateMotor();
     EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
-    EXPECT_TRUE(page.controls.Messages().empty());
+    EXPECT_EQ(page.controls.Messages(), std::vector<std::string>{kNoMotorsListed});
   }
 }
 
@@ -256,7 +257,7 @@ TEST(HostileCatalogueTest, MotorListThatCannotBeReadLeavesSelectedMotorEmpty) {
     page.EnterWorkedLinearMove();
     page.page.OnCalculateMotor();
     EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
-    EXPECT_TRUE(page.controls.Messages().empty());
+    EXPECT_EQ(page.controls.Messages(), std::vector<std::string>{kNoMotorsListed});
   }
 }
 
@@ -451,7 +452,7 @@ TEST(HostileCatalogueTest, FilesWithoutReadPermissionCountAsMissing) {
       page.page.OnCalculateMotor();
       EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
       EXPECT_EQ(page.controls.Messages(),
-                c.motorCount > 0 ? std::vector<std::string>{kNoSuitableMotors} : std::vector<std::string>{});
+                std::vector<std::string>{c.motorCount > 0 ? kNoSuitableMotors : kNoMotorsListed});
       EXPECT_EQ(page.controls.Text(ids::kContinuousRating), "");
     }
     chmod(locked.c_str(), 0755);  // lets the scratch folder go
