@@ -54,16 +54,18 @@ ZoltMotorSizerDlg::~ZoltMotorSizerDlg() = default;
 
 void ZoltMotorSizerDlg::OnLanguageButtonClicked() {
   OnLanguageButton(*this, messages_);
-  FollowLanguageWithQtTexts();
+  FollowLanguage();
 }
 
 void ZoltMotorSizerDlg::OnResumeFromSleep() {
   zolt::OnResumeFromSleep(*this, messages_);
-  FollowLanguageWithQtTexts();
+  FollowLanguage();
 }
 
-void ZoltMotorSizerDlg::FollowLanguageWithQtTexts() {
+void ZoltMotorSizerDlg::FollowLanguage() {
   qtTexts_.Follow(IsChinese(messages_.Language()));
+  linearPage_->Logic().RefreshEntryWarnings();
+  rotaryPage_->Logic().RefreshEntryWarnings();
 }
 
 void ZoltMotorSizerDlg::OnTabSelectionChanged(int index) {

@@ -44,7 +44,8 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
 
  private:
   void OnTabSelectionChanged(int index);
-  void FollowLanguageWithQtTexts();
+  // What the language tables do not reach: Qt's own texts and the entries' warnings.
+  void FollowLanguage();
 
   MessageTable messages_;
   QWidget* banner_ = nullptr;

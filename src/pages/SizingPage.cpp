@@ -93,6 +93,14 @@ void SizingPage::MarkMotorStale(bool stale) {
 void SizingPage::OnEntryChanged(ControlId entry) {
   MarkProfileStale(true);
   MarkMotorStale(true);
+  ShowEntryWarning(entry);
+}
+
+void SizingPage::RefreshEntryWarnings() {
+  for (const ConditionRow& row : ConditionRows(layout_.kind)) ShowEntryWarning(row.entry);
+}
+
+void SizingPage::ShowEntryWarning(ControlId entry) {
   const std::string text = controls_.Text(entry);
   const bool blank = text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
   controls_.SetWarning(entry, blank || IsPlainNumber(text)

@@ -39,6 +39,8 @@ class SizingPage {
   // results are out of date, and a text that is not a plain number is flagged with what it
   // reads as.
   void OnEntryChanged(ControlId entry);
+  // After a language switch: every entry's warning in the language now shown.
+  void RefreshEntryWarnings();
 
   void OnCalculateProfile();
   // The one page-level calculation. On success writes every result field, redraws both plots
@@ -69,6 +71,7 @@ class SizingPage {
   // What "Calculate Profile" writes and what "Calculate Motor" writes, each with its hint.
   void MarkProfileStale(bool stale);
   void MarkMotorStale(bool stale);
+  void ShowEntryWarning(ControlId entry);
 
   const PageLayout& layout_;
   PageControls& controls_;

@@ -652,6 +652,19 @@ TEST(SizingPageEntryWarningTest, EntriesThatAreNotPlainNumbersSayWhatTheyReadAs)
           << "text: \"" << c.text << "\"";
     }
   }
+  // A language switch says it again in the new language, and marks nothing.
+  {
+    PageFixture f(MotorKind::Linear);
+    f.EnterWorkedLinearMove();
+    f.controls.SetText(id::kPayloadMassEntry, "2g");
+    f.page.OnEntryChanged(id::kPayloadMassEntry);
+    f.page.OnCalculateProfile();
+    FillMessageTable(f.messages, InterfaceLanguage::Chinese);
+    f.page.RefreshEntryWarnings();
+    EXPECT_EQ(f.controls.Warning(id::kPayloadMassEntry), "读作 2");
+    EXPECT_EQ(f.controls.Warning(id::kFrictionEntry), "");
+    EXPECT_FALSE(f.controls.IsStale(id::kRequiredRms));
+  }
   // Mended text clears the warning.
   PageFixture f(MotorKind::Linear);
   f.controls.SetText(id::kPayloadMassEntry, "2g");

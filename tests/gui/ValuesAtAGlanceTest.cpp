@@ -159,6 +159,9 @@ class ValuesAtAGlanceTest : public QObject {
     Type(id::kTravelDistanceEntry, QStringLiteral("250mm"));
     QVERIFY(distance->palette().color(QPalette::Base) != plain);
     QCOMPARE(distance->toolTip(), QStringLiteral("read as 250"));
+    ClickOn(window_->LanguageButton());
+    QCOMPARE(distance->toolTip(), QStringLiteral("读作 250"));
+    ClickOn(window_->LanguageButton());
     Type(id::kTravelDistanceEntry, QStringLiteral("0.25"));
     QCOMPARE(distance->palette().color(QPalette::Base), plain);
     QCOMPARE(distance->toolTip(), QString());
