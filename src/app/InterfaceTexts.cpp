@@ -42,6 +42,8 @@ constexpr InterfaceText kPageTexts[] = {
     {BothPages, id::kAppPeakCurrentLabel, "Peak Current", "峰值电流"},
     {BothPages, id::kBusVoltageLabel, "DC Bus Voltage", "直流母线电压"},
     {BothPages, id::kMotionProfileGroup, "Motion Profile For Application", "针对应用计算的速度曲线"},
+    {BothPages, id::kProfileStaleHint, "Out of date: press \"Calculate Profile\"", "结果已过期：请按“计算曲线”"},
+    {BothPages, id::kMotorStaleHint, "Out of date: press \"Calculate Motor\"", "结果已过期：请按“计算电机”"},
 
     // Linear page.
     {LinearPage, id::kMaxVelocityLabel, "Max Velocity", "最大速度"},
@@ -99,5 +101,9 @@ constexpr PlotTexts kGraphTexts[] = {
 std::span<const InterfaceText> PageTexts() { return kPageTexts; }
 const InterfaceText& CalculatorButtonText() { return kCalculatorButton; }
 std::span<const PlotTexts> GraphTexts() { return kGraphTexts; }
+
+std::string ReadAsWarning(InterfaceLanguage language, std::string_view number) {
+  return (IsChinese(language) ? std::string("读作 ") : std::string("read as ")).append(number);
+}
 
 }  // namespace zolt

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
+
+#include "app/InterfaceLanguage.h"
 
 #include "controls/PageControls.h"
 
@@ -33,6 +37,9 @@ struct PlotTexts {
   const char* axisChinese;
 };
 std::span<const PlotTexts> GraphTexts();
+
+// The warning beside an entry whose text is not a plain number: what it was read as.
+std::string ReadAsWarning(InterfaceLanguage language, std::string_view number);
 
 // The single tab of the main window.
 inline constexpr InterfaceText kTabText{TextScope::BothPages, 0, "Linear Motor", "直线电机"};

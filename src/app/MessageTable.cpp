@@ -32,12 +32,14 @@ constexpr MessageText kMessages[] = {
      "优先满足条件, 只能三选二或三选一！"},
     {MessageSlot::RotationAngleNotDefined, "Rotation Angle is NOT defined!", "旋转角度未设置！"},
     {MessageSlot::PayloadInertiaNotDefined, "Payload Inertia is NOT defined！", "有效负载惯量未设置！"},
+    {MessageSlot::NoMotorsListed, "No motors are listed for this motor family!", "该电机系列没有列出电机！"},
 };
 
 }  // namespace
 
 void FillMessageTable(MessageTable& table, InterfaceLanguage language) {
   const bool chinese = IsChinese(language);
+  table.language_ = chinese ? InterfaceLanguage::Chinese : InterfaceLanguage::English;
   for (const MessageText& message : kMessages) {
     table.slots_[static_cast<int>(message.slot)] = chinese ? message.chinese : message.english;
   }

@@ -15,10 +15,13 @@ class MessageTable {
 
   const std::string& operator[](MessageSlot slot) const { return slots_[static_cast<int>(slot)]; }
   const std::string& At(int slot) const { return slots_.at(static_cast<std::size_t>(slot)); }
+  // The language of the messages; English until the table is filled.
+  InterfaceLanguage Language() const { return language_; }
 
  private:
   friend void FillMessageTable(MessageTable& table, InterfaceLanguage language);
   std::array<std::string, kSize> slots_{};
+  InterfaceLanguage language_ = InterfaceLanguage::English;
 };
 
 // Writes every message slot in one language: Chinese for 4, English for every other value.

@@ -79,7 +79,10 @@ std::optional<UsageError> FillPage(HeadlessWindow& window, const PageOptions& op
   }
   const std::span<const ConditionRow> rows = ConditionRows(window.Kind());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (options.entries[i]) controls.SetText(rows[i].entry, *options.entries[i]);
+    if (options.entries[i]) {
+      controls.SetText(rows[i].entry, *options.entries[i]);
+      page.OnEntryChanged(rows[i].entry);
+    }
   }
   if (options.safetyFactor) {
     if (auto error = Choose(controls, ids::kSafetyFactor, *options.safetyFactor, "--safety-factor")) {
@@ -101,16 +104,7 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
     if (auto error = Choose(controls, ids::kSelectedMotor, *options.motor, "--motor")) return error;
     page.OnSelchangeSelectedMotor();
   }
-  // "Calculate Motor" would search the family through its "--Any--" entry, which only a loaded
-  // motor list has.
-  if (controls.ListCount(ids::kSelectedMotor) == 0) {
-    if (controls.ListSelection(ids::kMotorFamily) < 0) {
-      return UsageError{"no motor family is selected; choose one with --family (the list holds " +
-                        ListedEntries(controls, ids::kMotorFamily) + ")"};
-    }
-    return UsageError{"the family \"" + controls.Text(ids::kMotorFamily) +
-                      "\" has no readable motor list, so there is no motor to check"};
-  }
+  // Without a motor list "Calculate Motor" says so itself, as it does in the window.
   return std::nullopt;
 }
 

@@ -125,6 +125,10 @@ inline constexpr ControlId kBusVoltage = 1084;
 // Rotary page only: opens the inertia calculator (on the linear page 1091 is a label).
 inline constexpr ControlId kCalculatorButton = 1091;
 
+// One-line hints under the buttons, shown while what the button computes is out of date.
+inline constexpr ControlId kProfileStaleHint = 1201;
+inline constexpr ControlId kMotorStaleHint = 1202;
+
 // Group "Motion Profile For Application" and its two graphs.
 inline constexpr ControlId kMotionProfileGroup = 1088;
 inline constexpr ControlId kVelocityGraph = 1045;

@@ -32,6 +32,20 @@ bool MemoryControls::IsEnabled(ControlId id) const {
   return it == enabled_.end() || it->second;
 }
 
+void MemoryControls::SetStale(ControlId id, bool stale) { stale_[id] = stale; }
+
+bool MemoryControls::IsStale(ControlId id) const {
+  const auto it = stale_.find(id);
+  return it != stale_.end() && it->second;
+}
+
+void MemoryControls::SetWarning(ControlId id, std::string_view warning) { warnings_[id].assign(warning); }
+
+std::string MemoryControls::Warning(ControlId id) const {
+  const auto it = warnings_.find(id);
+  return it == warnings_.end() ? std::string() : it->second;
+}
+
 void MemoryControls::ClearList(ControlId id) { lists_[id] = List{}; }
 
 void MemoryControls::AddListEntry(ControlId id, std::string_view entry) {

@@ -26,6 +26,8 @@ class MemoryControls final : public PageControls {
   bool IsChecked(ControlId id) const override;
   void SetChecked(ControlId id, bool checked) override;
   void SetEnabled(ControlId id, bool enabled) override;
+  void SetStale(ControlId id, bool stale) override;
+  void SetWarning(ControlId id, std::string_view warning) override;
   void ClearList(ControlId id) override;
   void AddListEntry(ControlId id, std::string_view entry) override;
   void AddListEntries(ControlId id, const std::vector<std::string>& entries) override;
@@ -37,6 +39,8 @@ class MemoryControls final : public PageControls {
   GraphControl* Graph(ControlId id) override;
 
   bool IsEnabled(ControlId id) const;
+  bool IsStale(ControlId id) const;
+  std::string Warning(ControlId id) const;
   const List& ListOf(ControlId id) const;
   std::vector<std::string> ListEntries(ControlId id) const { return ListOf(id).entries; }
   const RecordingGraph* Recorded(ControlId id) const;
@@ -50,6 +54,8 @@ class MemoryControls final : public PageControls {
   std::unordered_map<ControlId, std::string> texts_;
   std::unordered_map<ControlId, bool> checks_;
   std::unordered_map<ControlId, bool> enabled_;
+  std::unordered_map<ControlId, bool> stale_;
+  std::unordered_map<ControlId, std::string> warnings_;
   std::unordered_map<ControlId, List> lists_;
   std::unordered_map<ControlId, RecordingGraph> graphs_;
   std::vector<std::string> messages_;

@@ -28,6 +28,12 @@ class PageControls {
 
   virtual void SetEnabled(ControlId id, bool enabled) = 0;
 
+  // Marks what a control shows as out of date, or as current again; its text stays. A view
+  // greys a stale field, list or plot; a hint label shows only while it is marked.
+  virtual void SetStale(ControlId id, bool stale) = 0;
+  // A warning about an entry's text, shown beside it (a tint and a tooltip); empty clears it.
+  virtual void SetWarning(ControlId id, std::string_view warning) = 0;
+
   // Drop-down lists, unsorted, in the order entries are added. A selection set from the program
   // never runs the list's selection handler.
   virtual void ClearList(ControlId id) = 0;

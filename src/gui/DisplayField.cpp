@@ -5,6 +5,19 @@
 namespace zolt {
 namespace {
 
+// A value of hundreds of digits would make a tooltip wider than any screen: it is shown in
+// lines of this many characters.
+constexpr qsizetype kTooltipLineLength = 64;
+
+QString InLines(const QString& text) {
+  QString lines;
+  for (qsizetype start = 0; start < text.size(); start += kTooltipLineLength) {
+    if (start > 0) lines += QLatin1Char('\n');
+    lines += text.mid(start, kTooltipLineLength);
+  }
+  return lines;
+}
+
 // A layout may squeeze a field (a small screen, 200% scale): it never gets narrower than a
 // shown value such as "-12345.678", so no digit is cut off.
 void KeepRoomForAValue(QLineEdit* field) {
@@ -19,6 +32,12 @@ DisplayField::DisplayField(QWidget* parent) : QLineEdit(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAlignment(Qt::AlignCenter);
   KeepRoomForAValue(this);
+  // A value wider than the field shows its start, where sign and leading digits are, and the
+  // whole of it as tooltip; the caret a new text leaves at its end would show the tail.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    setCursorPosition(0);
+    setToolTip(InLines(text));
+  });
 }
 
 void DisplayField::mousePressEvent(QMouseEvent* event) {

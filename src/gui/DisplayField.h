@@ -5,7 +5,8 @@
 namespace zolt {
 
 // A field the program writes and the user only reads: centred, out of the tab order, and a left
-// click on it is swallowed, so the caret stays in the field that had it.
+// click on it is swallowed, so the caret stays in the field that had it. A long value shows its
+// start, with the whole text as tooltip.
 class DisplayField final : public QLineEdit {
   Q_OBJECT
  public:

@@ -19,6 +19,17 @@ namespace {
 
 namespace id = ids;
 
+// Hidden until the page marks it; its room is kept, so nothing moves when it shows.
+void MakeStaleHint(QLabel* hint) {
+  QSizePolicy policy = hint->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  hint->setSizePolicy(policy);
+  QFont italic = hint->font();
+  italic.setItalic(true);
+  hint->setFont(italic);
+  hint->hide();
+}
+
 QLabel* UnitLabel(const QString& unit, QWidget* parent) {
   auto* label = new QLabel(unit, parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -138,6 +149,9 @@ QGroupBox* DlgSizingPage::BuildResultGroup() {
   AddValueRows(grid, 0, 0, results.first(2));     // the two loads
   AddValueRows(grid, 0, 3, results.subspan(2));   // the four times
   grid->addWidget(Make<QPushButton>(id::kCalculateProfile), 3, 0, 1, 3);
+  auto* hint = Make<QLabel>(id::kProfileStaleHint);
+  MakeStaleHint(hint);
+  grid->addWidget(hint, 4, 0, 1, 6);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(4, 1);
   return group;
@@ -162,6 +176,9 @@ QGroupBox* DlgSizingPage::BuildSuitableMotorGroup() {
   AddValueRows(grid, row, 0, motor);
   row += static_cast<int>(motor.size());
   grid->addWidget(Make<QPushButton>(id::kCalculateMotor), row++, 0, 1, 3);
+  auto* hint = Make<QLabel>(id::kMotorStaleHint);
+  MakeStaleHint(hint);
+  grid->addWidget(hint, row++, 0, 1, 3);
 
   auto* application = Make<QGroupBox>(id::kApplicationGroup);
   auto* applicationGrid = new QGridLayout(application);
@@ -207,6 +224,12 @@ void DlgSizingPage::Connect() {
   onActivated(id::kMotorFamily, &SizingPage::OnSelchangeMotorFamily);
   onActivated(id::kSelectedMotor, &SizingPage::OnSelchangeSelectedMotor);
   onActivated(id::kSuitableMotors, &SizingPage::OnSelchangeSuitableMotor);
+  // Only what the user types: the page's own writes into an entry change nothing it computed.
+  for (const ConditionRow& row : ConditionRows(logic_.Kind())) {
+    if (auto* entry = controls_.WidgetAs<QLineEdit>(row.entry); entry != nullptr && !row.entryIsCalculated) {
+      connect(entry, &QLineEdit::textEdited, this, [this, id = row.entry] { logic_.OnEntryChanged(id); });
+    }
+  }
   connect(controls_.WidgetAs<QPushButton>(id::kCalculateProfile), &QPushButton::clicked, this,
           [this] { logic_.OnCalculateProfile(); });
   connect(controls_.WidgetAs<QPushButton>(id::kCalculateMotor), &QPushButton::clicked, this,
@@ -223,6 +246,9 @@ DlgDDR::DlgDDR(const MessageTable& messages, std::string databaseFolder, GraphWi
       calculatorOwner_(calculatorOwner),
       presenter_(presenter) {
   connect(CalculatorButton(), &QPushButton::clicked, this, &DlgDDR::OnCalculatorClicked);
+  // The payload is entered through the calculator, whose "Accept" writes this field.
+  connect(Controls().WidgetAs<QLineEdit>(id::kPayloadInertiaCalculated), &QLineEdit::textChanged, this,
+          [this] { Logic().OnEntryChanged(id::kPayloadInertiaCalculated); });
 }
 
 void DlgDDR::OnInitDialog() {

@@ -1,7 +1,9 @@
 #include "gui/WidgetControls.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +108,44 @@ void WidgetControls::SetChecked(ControlId id, bool checked) {
 
 void WidgetControls::SetEnabled(ControlId id, bool enabled) {
   if (const Binding* binding = Find(id)) binding->widget->setEnabled(enabled);
+}
+
+void WidgetControls::SetStale(ControlId id, bool stale) {
+  Binding* binding = Find(id);
+  if (binding == nullptr || binding->stale == stale) return;
+  binding->stale = stale;
+  QWidget* widget = binding->widget.data();
+  if (qobject_cast<QLabel*>(widget) != nullptr) {
+    widget->setVisible(stale);  // a hint: it has nothing to say while the values are current
+  } else if (binding->edit != nullptr || binding->combo != nullptr) {
+    // The text in the colour of a disabled field: still legible, plainly not current.
+    QPalette greyed;
+    if (stale) greyed.setColor(QPalette::Text, widget->palette().color(QPalette::Disabled, QPalette::Text));
+    widget->setPalette(greyed);
+  } else {  // a plot: what a scroll area shows is painted by its viewport
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* painted = area != nullptr ? area->viewport() : widget;
+    if (stale) {
+      auto* faded = new QGraphicsOpacityEffect(painted);
+      faded->setOpacity(0.4);
+      painted->setGraphicsEffect(faded);
+    } else {
+      painted->setGraphicsEffect(nullptr);
+    }
+  }
+}
+
+void WidgetControls::SetWarning(ControlId id, std::string_view warning) {
+  Binding* binding = Find(id);
+  if (binding == nullptr) return;
+  QWidget* widget = binding->widget.data();
+  QPalette tinted;
+  if (!warning.empty()) {
+    tinted.setColor(QPalette::Base, QColor(0xFF, 0xE8, 0xB0));
+    tinted.setColor(QPalette::Text, Qt::black);  // legible on the tint in a dark theme too
+  }
+  widget->setPalette(tinted);
+  widget->setToolTip(ToQt(warning));
 }
 
 void WidgetControls::AddPendingEntries(Binding& binding) const {

@@ -42,6 +42,8 @@ class WidgetControls final : public PageControls {
   bool IsChecked(ControlId id) const override;
   void SetChecked(ControlId id, bool checked) override;
   void SetEnabled(ControlId id, bool enabled) override;
+  void SetStale(ControlId id, bool stale) override;
+  void SetWarning(ControlId id, std::string_view warning) override;
   void ClearList(ControlId id) override;
   void AddListEntry(ControlId id, std::string_view entry) override;
   void AddListEntries(ControlId id, const std::vector<std::string>& entries) override;
@@ -62,6 +64,7 @@ class WidgetControls final : public PageControls {
     QString shown;
     std::string shownUtf8;
     QStringList pendingEntries;   // a combo box's entries not yet added to it
+    bool stale = false;           // a search marks the same fields current once per motor
   };
 
   // The binding of a live widget, or nullptr.

@@ -52,9 +52,21 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
 
 ZoltMotorSizerDlg::~ZoltMotorSizerDlg() = default;
 
-void ZoltMotorSizerDlg::OnLanguageButtonClicked() { OnLanguageButton(*this, messages_); }
+void ZoltMotorSizerDlg::OnLanguageButtonClicked() {
+  OnLanguageButton(*this, messages_);
+  FollowLanguage();
+}
 
-void ZoltMotorSizerDlg::OnResumeFromSleep() { zolt::OnResumeFromSleep(*this, messages_); }
+void ZoltMotorSizerDlg::OnResumeFromSleep() {
+  zolt::OnResumeFromSleep(*this, messages_);
+  FollowLanguage();
+}
+
+void ZoltMotorSizerDlg::FollowLanguage() {
+  qtTexts_.Follow(IsChinese(messages_.Language()));
+  linearPage_->Logic().RefreshEntryWarnings();
+  rotaryPage_->Logic().RefreshEntryWarnings();
+}
 
 void ZoltMotorSizerDlg::OnTabSelectionChanged(int index) {
   if (selectingFromProgram_) return;

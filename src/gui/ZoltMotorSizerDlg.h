@@ -7,6 +7,7 @@
 #include "app/MessageTable.h"
 #include "gui/DlgSizingPage.h"
 #include "gui/MessagePresenter.h"
+#include "gui/QtOwnTexts.h"
 #include "plot/GraphWidgetFactory.h"
 
 class QPushButton;
@@ -43,6 +44,8 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
 
  private:
   void OnTabSelectionChanged(int index);
+  // What the language tables do not reach: Qt's own texts and the entries' warnings.
+  void FollowLanguage();
 
   MessageTable messages_;
   QWidget* banner_ = nullptr;
@@ -51,6 +54,7 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   DlgLinearMotor* linearPage_ = nullptr;
   DlgDDR* rotaryPage_ = nullptr;
   bool selectingFromProgram_ = false;
+  QtOwnTexts qtTexts_;
 };
 
 }  // namespace zolt

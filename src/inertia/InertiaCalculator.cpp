@@ -1,7 +1,7 @@
 #include "inertia/InertiaCalculator.h"
 
 #include "controls/InertiaControlIds.h"
-#include "numbers/FormatFixed3.h"
+#include "numbers/ShownNumber.h"
 #include "numbers/TextToNumber.h"
 #include "controls/ControlIds.h"
 
@@ -41,13 +41,13 @@ void InertiaCalculator::OnSelchangeShape() {
 }
 
 void InertiaCalculator::OnCalculate() {
-  calculator_.SetText(id::kCalcInertia, FormatFixed3(CalculateSelected()));
+  calculator_.SetText(id::kCalcInertia, FormatKeepingSmallDigits(CalculateSelected()));
 }
 
 void InertiaCalculator::OnAccept() {
   // Whatever the field holds is carried, also a value typed there by hand.
   const double inertia = TextToNumber(calculator_.Text(id::kCalcInertia));
-  rotaryPage_.SetText(ids::kPayloadInertiaCalculated, FormatFixed3(inertia));
+  rotaryPage_.SetText(ids::kPayloadInertiaCalculated, FormatKeepingSmallDigits(inertia));
   view_.HideCalculator();
 }
 

@@ -75,7 +75,44 @@ std::optional<double> QuickTextToNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+// Where the number TextToNumber reads from `pos` on ends, by the same rules; `pos` itself when
+// no digit comes.
+std::size_t NumberEnd(std::string_view text, std::size_t pos) {
+  const std::size_t start = pos;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+  bool anyDigit = false;
+  bool seenPoint = false;
+  for (; pos < text.size(); ++pos) {
+    if (IsDigit(text[pos])) {
+      anyDigit = true;
+    } else if (text[pos] == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return start;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    std::size_t e = pos + 1;
+    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+    if (e < text.size() && IsDigit(text[e])) {
+      while (e < text.size() && IsDigit(text[e])) ++e;
+      pos = e;
+    }
+  }
+  return pos;
+}
+
 }  // namespace
+
+bool IsPlainNumber(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && IsBlank(text[last - 1])) --last;
+  const std::string_view trimmed = text.substr(first, last - first);
+  return !trimmed.empty() && NumberEnd(trimmed, 0) == trimmed.size();
+}
 
 double TextToNumber(std::string_view text) {
   if (const std::optional<double> quick = QuickTextToNumber(text)) return *quick;

@@ -12,4 +12,9 @@ namespace zolt {
 // Magnitudes beyond the double range read as +-infinity, those below it as +-0.0.
 double TextToNumber(std::string_view text);
 
+// Whether TextToNumber reads the whole text, less leading and trailing white space, as one
+// number: a sign, digits with at most one '.', an exponent with digits. "250", " -1.5e3 " and
+// "1e400" are plain numbers; "250mm", "1,2", "1e", "." and a blank text are not.
+bool IsPlainNumber(std::string_view text);
+
 }  // namespace zolt

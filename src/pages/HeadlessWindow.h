@@ -26,6 +26,8 @@ class HeadlessWindow final : public MainWindowControls {
   MemoryControls& Controls() { return Kind() == MotorKind::Linear ? linear_ : rotary_; }
   const MemoryControls& Controls() const { return Kind() == MotorKind::Linear ? linear_ : rotary_; }
   const MessageTable& Messages() const { return messages_; }
+  // The language button, as a user presses it.
+  void PressLanguageButton() { OnLanguageButton(*this, messages_); }
   MotorKind Kind() const { return page_.Kind(); }
 
   int TabSelection() const override { return tabSelection_; }

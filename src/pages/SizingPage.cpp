@@ -4,9 +4,11 @@
 #include <variant>
 #include <vector>
 
+#include "app/InterfaceTexts.h"
 #include "database/DatabasePath.h"
 #include "database/ListFile.h"
 #include "numbers/FormatFixed3.h"
+#include "numbers/ShownNumber.h"
 #include "numbers/TextToNumber.h"
 #include "pages/PageFields.h"
 #include "profile/ApplicationValues.h"
@@ -68,10 +70,48 @@ void SizingPage::OnInitDialog() {
     controls_.SelectListEntry(ids::kMotorFamily, 0);
     OnSelchangeMotorFamily();
   }
+  MarkMotorStale(false);  // the first family is a choice of the program, not a change
+}
+
+void SizingPage::MarkProfileStale(bool stale) {
+  for (const ConditionRow& row : ConditionRows(layout_.kind)) {
+    if (!row.entryIsCalculated) controls_.SetStale(row.calculated, stale);
+  }
+  for (const ShownField& result : ResultFields(layout_.kind)) controls_.SetStale(result.field, stale);
+  for (const ControlId graph : {ids::kVelocityGraph, ids::kLoadGraph, ids::kProfileStaleHint}) {
+    controls_.SetStale(graph, stale);
+  }
+}
+
+void SizingPage::MarkMotorStale(bool stale) {
+  for (const ShownField& motor : MotorFields(layout_.kind)) controls_.SetStale(motor.field, stale);
+  for (const ShownField& value : ApplicationFields(layout_.kind)) controls_.SetStale(value.field, stale);
+  controls_.SetStale(ids::kSuitableMotors, stale);
+  controls_.SetStale(ids::kMotorStaleHint, stale);
+}
+
+void SizingPage::OnEntryChanged(ControlId entry) {
+  MarkProfileStale(true);
+  MarkMotorStale(true);
+  ShowEntryWarning(entry);
+}
+
+void SizingPage::RefreshEntryWarnings() {
+  for (const ConditionRow& row : ConditionRows(layout_.kind)) ShowEntryWarning(row.entry);
+}
+
+void SizingPage::ShowEntryWarning(ControlId entry) {
+  const std::string text = controls_.Text(entry);
+  const bool blank = text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+  controls_.SetWarning(entry, blank || IsPlainNumber(text)
+                                  ? std::string()
+                                  : ReadAsWarning(messages_.Language(), FormatShortest(TextToNumber(text))));
 }
 
 void SizingPage::OnTrapezoidalClicked() {
   if (!controls_.IsChecked(ids::kTrapezoidal)) return;
+  MarkProfileStale(true);
+  MarkMotorStale(true);
   controls_.SetChecked(ids::kPreferVelocity, true);
   controls_.SetChecked(ids::kPreferAcceleration, true);
   controls_.SetChecked(ids::kPreferTime, false);
@@ -79,13 +119,19 @@ void SizingPage::OnTrapezoidalClicked() {
 
 void SizingPage::OnTriangularClicked() {
   if (!controls_.IsChecked(ids::kTriangular)) return;
+  MarkProfileStale(true);
+  MarkMotorStale(true);
   controls_.SetChecked(ids::kPreferTime, true);
   controls_.SetChecked(ids::kPreferVelocity, false);
   controls_.SetChecked(ids::kPreferAcceleration, false);
 }
 
 void SizingPage::OnPreferenceClicked(ControlId box) {
-  if (!controls_.IsChecked(box)) return;  // unchecking is always allowed
+  if (!controls_.IsChecked(box)) {  // unchecking is always allowed
+    MarkProfileStale(true);
+    MarkMotorStale(true);
+    return;
+  }
   int othersChecked = 0;
   for (const ControlId other : {ids::kPreferVelocity, ids::kPreferAcceleration, ids::kPreferTime}) {
     if (other != box && controls_.IsChecked(other)) ++othersChecked;
@@ -94,14 +140,20 @@ void SizingPage::OnPreferenceClicked(ControlId box) {
     if (othersChecked == 2) {
       controls_.SetChecked(box, false);
       controls_.ShowMessage(messages_[MessageSlot::ChooseOneOrTwoFromThree]);
+      return;
     }
   } else if (othersChecked >= 1) {
     controls_.SetChecked(box, false);
     controls_.ShowMessage(messages_[MessageSlot::ChooseOneFromThree]);
+    return;
   }
+  MarkProfileStale(true);  // the box stays checked
+  MarkMotorStale(true);
 }
 
 void SizingPage::OnSelchangeSafetyFactor() {
+  MarkProfileStale(true);
+  MarkMotorStale(true);
   controls_.ClearList(ids::kSuitableMotors);
   controls_.SetText(layout_.safetyRms, "");
   controls_.SetText(layout_.safetyPeak, "");
@@ -199,6 +251,7 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   }
 
   PlotMotionProfile(profile, shownVelocity, total, Ff, Fo, safetyFactor, safetyPeak);
+  MarkProfileStale(false);
 }
 
 void SizingPage::PlotMotionProfile(const MoveProfile& profile, double v, const LoadRequirement& total,
@@ -212,6 +265,7 @@ void SizingPage::PlotMotionProfile(const MoveProfile& profile, double v, const L
 void SizingPage::OnSelchangeMotorFamily() {
   if (controls_.ListSelection(ids::kMotorFamily) < 0) return;
   const std::string family = controls_.Text(ids::kMotorFamily);
+  MarkMotorStale(true);
   controls_.ClearList(ids::kSelectedMotor);
   if (family.empty()) return;
   std::vector<std::string> motors;
@@ -238,8 +292,9 @@ void SizingPage::ClearApplicationValues() {
 }
 
 void SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak) {
-  // The velocity as the Calculated field shows it, rounded to three decimals.
-  const double v = ReadEntry(ids::kMaxVelocityCalculated);
+  // The velocity as the Calculated field shows it, rounded to three decimals; a velocity shown
+  // as "nan" or "inf" gives a bus voltage of the same kind, not one computed with 0.
+  const double v = ReadShownNumber(controls_.Text(ids::kMaxVelocityCalculated));
   MotorConstants constants;
   constants.forceConstant = motor.forceConstant;
   constants.backEmfConstant = motor.backEmfConstant;
@@ -255,6 +310,7 @@ void SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRm
   WriteResult(ids::kAppContinuousCurrent, values.continuousCurrent);
   WriteResult(ids::kAppPeakCurrent, values.peakCurrent);
   WriteResult(ids::kBusVoltage, values.busVoltage);
+  MarkMotorStale(false);
 }
 
 void SizingPage::OnSelchangeSelectedMotor() {
@@ -283,7 +339,10 @@ void SizingPage::OnCalculateMotor() {
   const double safetyFactor = SelectedSafetyFactor();
   if (controls_.ListSelection(ids::kSelectedMotor) < 0) {
     const int count = controls_.ListCount(ids::kSelectedMotor);
-    if (count == 0) return;  // no motor list loaded: nothing to check or search
+    if (count == 0) {  // no family list, or a family without a motor list: nothing to check
+      controls_.ShowMessage(messages_[MessageSlot::NoMotorsListed]);
+      return;
+    }
     controls_.SelectListEntry(ids::kSelectedMotor, count - 1);
   }
   const std::string choice = controls_.Text(ids::kSelectedMotor);
@@ -340,6 +399,7 @@ void SizingPage::FamilySearch(double safetyFactor) {
   }
   ClearApplicationValues();
   OnSelchangeSelectedMotor();
+  MarkMotorStale(false);  // the search is done: its answer is that nothing fits
   controls_.ShowMessage(messages_[MessageSlot::NoSuitableMotors]);
 }
 

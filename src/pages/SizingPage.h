@@ -35,6 +35,12 @@ class SizingPage {
   void OnTriangularClicked();
   void OnPreferenceClicked(ControlId box);
   void OnSelchangeSafetyFactor();
+  // The user changed the text of an entry (or the calculator wrote the rotary payload): the
+  // results are out of date, and a text that is not a plain number is flagged with what it
+  // reads as.
+  void OnEntryChanged(ControlId entry);
+  // After a language switch: every entry's warning in the language now shown.
+  void RefreshEntryWarnings();
 
   void OnCalculateProfile();
   // The one page-level calculation. On success writes every result field, redraws both plots
@@ -62,6 +68,10 @@ class SizingPage {
   void PlotMotionProfile(const MoveProfile& profile, double v, const LoadRequirement& total,
                          double Ff, double Fo, double safetyFactor, double Ps);
   void WriteResult(ControlId field, double value);
+  // What "Calculate Profile" writes and what "Calculate Motor" writes, each with its hint.
+  void MarkProfileStale(bool stale);
+  void MarkMotorStale(bool stale);
+  void ShowEntryWarning(ControlId entry);
 
   const PageLayout& layout_;
   PageControls& controls_;

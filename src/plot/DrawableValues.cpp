@@ -33,12 +33,27 @@ AxisRange DrawableAxisRange(double min, double max) {
   return AxisRange{middle - halfWidth, middle + halfWidth};
 }
 
+int TickCount(const AxisRange& range, double step) {
+  // A tick a rounding error outside the range still counts: the axis draws it at the edge.
+  constexpr double kTolerance = 1e-9;
+  const double first = std::ceil(range.min / step - kTolerance);
+  const double last = std::floor(range.max / step + kTolerance);
+  return last < first ? 0 : static_cast<int>(last - first) + 1;
+}
+
 double TickInterval(const AxisRange& range) {
-  const double rough = (range.max - range.min) / 5.0;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  const double mantissa = rough / power;
-  const double round = mantissa < 1.5 ? 1.0 : mantissa < 3.0 ? 2.0 : mantissa < 7.0 ? 5.0 : 10.0;
-  return round * power;
+  // From the power of ten at or above the span down, the first of 5, 2 and 1 times it that puts
+  // five multiples in the range. The step before gave at most four, and is at most 2.5 times
+  // larger, so the chosen one gives at most thirteen.
+  const double span = range.max - range.min;
+  if (!(span > 0.0) || !std::isfinite(span)) return 1.0;  // not a drawable range
+  double power = std::pow(10.0, std::ceil(std::log10(span)));
+  for (;;) {
+    for (const double round : {5.0, 2.0, 1.0}) {
+      if (TickCount(range, round * power) >= kFewestTicks) return round * power;
+    }
+    power /= 10.0;
+  }
 }
 
 int DrawableCurveWidth(std::int32_t width) { return std::clamp<std::int32_t>(width, 1, kWidestCurve); }

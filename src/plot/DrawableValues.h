@@ -20,9 +20,13 @@ struct AxisRange {
 // -1..1, v to v ± 10 %.
 AxisRange DrawableAxisRange(double min, double max);
 
-// A round tick step (1, 2 or 5 times a power of ten) that cuts a drawable range into three to
-// eight parts.
+// The largest round tick step (1, 2 or 5 times a power of ten) whose multiples put at least
+// kFewestTicks ticks, and at most thirteen, within a drawable range. Ticks sit at multiples of
+// the step, so 0 is always one when the range holds it.
+inline constexpr int kFewestTicks = 5;
 double TickInterval(const AxisRange& range);
+// How many multiples of step lie within the range, its bounds included.
+int TickCount(const AxisRange& range, double step);
 
 // Pen widths below 1 draw 1 pixel wide, widths above kWidestCurve draw kWidestCurve wide.
 inline constexpr int kWidestCurve = 20;

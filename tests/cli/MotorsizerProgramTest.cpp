@@ -1,6 +1,7 @@
 // The built motorsizer, run as a script would run it: its JSON, its report and its exit status.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,30 @@ TEST(MotorsizerMotorTest, EmptyFamilyFindsNoMotorAndStillRuns) {
   EXPECT_TRUE(Has(run.out, R"("messages": ["No Suitable Motors can be found!"])")) << run.out;
 }
 
+// A family without a motor list, or a catalogue without a family list, leaves "Selected Motor"
+// empty: "Calculate Motor" refuses with its message, as the window does.
+TEST(MotorsizerMotorTest, EmptySelectedMotorListIsARefusalThatSaysWhy) {
+  const std::string noFamilyList = ::testing::TempDir() + "/motorsizer-no-family-list";
+  std::filesystem::create_directories(noFamilyList);
+  const struct {
+    Args args;
+    std::string message;
+  } cases[] = {
+      {WorkedMove({"motor", "--database", kFixture, "--family", "F3"}),
+       R"("messages": ["No motors are listed for this motor family!"])"},
+      {WorkedMove({"motor", "--database", noFamilyList}),
+       R"("messages": ["No motors are listed for this motor family!"])"},
+      {WorkedMove({"motor", "--database", kFixture, "--family", "F3", "--language", "zh"}),
+       R"("messages": ["该电机系列没有列出电机！"])"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunMotorsizer(c.args);
+    EXPECT_EQ(run.status, 1) << c.message << run.err;
+    EXPECT_TRUE(Has(run.out, c.message)) << run.out;
+    EXPECT_TRUE(Has(run.out, R"("suitable_motors": [])")) << run.out;
+  }
+}
+
 TEST(MotorsizerMotorTest, BundledCatalogueIsFoundBesideTheProgram) {
   const ProgramRun run = RunMotorsizer(WorkedMove({"motor"}));
   EXPECT_EQ(run.status, 0) << run.err;
@@ -191,7 +216,6 @@ TEST(MotorsizerUsageTest, UsageErrorsExitTwoWithOneLineReason) {
       {{"profile", "--speed", "3"}, "no option --speed"},
       {WorkedMove({"motor", "--database", kFixture, "--family", "F9"}), "\"F9\" is not listed"},
       {WorkedMove({"motor", "--database", kFixture, "--motor", "M9"}), "\"M9\" is not listed"},
-      {WorkedMove({"motor", "--database", kFixture, "--family", "F3"}), "no readable motor list"},
       {WorkedMove({"motor", "--database", kFixture + "/nowhere"}), "does not exist"},
       {{"profile", "--triangular", "--prefer", "velocity,time"}, "You can just choose one from three！"},
       {{"profile", "--prefer", "velocity,acceleration,time"},
@@ -274,14 +298,14 @@ TEST(MotorsizerInertiaTest, ShapesGiveTheCalculatorsResult) {
   EXPECT_EQ(solid.status, 0);
   EXPECT_EQ(
       solid.out,
-      "{\"messages\": [], \"result\": \"0.003\", \"inertia\": 0.0025000000000000005, \"density\": \"\", "
+      "{\"messages\": [], \"result\": \"0.002500\", \"inertia\": 0.0025000000000000005, \"density\": \"\", "
       "\"mass\": 2}\n");
 
   const ProgramRun steel =
       RunMotorsizer({"inertia", "--shape", "solid-cylinder", "--density-entry", "--outer-diameter",
                      "0.1", "--length", "0.1", "--material", "Steel", "--json"});
   EXPECT_EQ(steel.status, 0);
-  EXPECT_TRUE(Has(steel.out, R"("result": "0.008", "inertia": 0.0076089)")) << steel.out;
+  EXPECT_TRUE(Has(steel.out, R"("result": "0.007609", "inertia": 0.0076089)")) << steel.out;
   EXPECT_TRUE(Has(steel.out, R"("density": "7750.37", "mass": 6.0871)")) << steel.out;
 
   // Where the page lets Density be typed, --density overwrites the material's.

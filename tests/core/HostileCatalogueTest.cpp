@@ -30,6 +30,7 @@ using Entries = std::vector<std::string>;
 using testing::MemoryPage;
 
 const std::string kNoSuitableMotors = "No Suitable Motors can be found!";
+const std::string kNoMotorsListed = "No motors are listed for this motor family!";
 const std::string kNotSuitable = "The Selected Motor is NOT suitable for the application！";
 
 // A linear motor that covers the worked linear move, as the catalogue maintainer writes it.
@@ -164,10 +165,10 @@ TEST(HostileCatalogueTest, FamilyListThatCannotBeReadLeavesBothListsEmpty) {
       EXPECT_EQ(page.controls.ListCount(ids::kMotorFamily), 0);
       EXPECT_EQ(page.controls.ListCount(ids::kSelectedMotor), 0);
       page.EnterWorkedLinearMove();
-      page.page.OnCalculateMotor();  // nothing loaded, nothing to check or search
+      page.page.OnCalculateMotor();  // nothing loaded, nothing to check or search, and it says so
       EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
       EXPECT_EQ(page.controls.Text(ids::kRequiredRms), "");
-      EXPECT_TRUE(page.controls.Messages().empty());
+      EXPECT_EQ(page.controls.Messages(), std::vector<std::string>{kNoMotorsListed});
     }
   }
 }
@@ -206,7 +207,7 @@ TEST(HostileCatalogueTest, FamilyListOfHostileBytesListsItsLinesAndLoadsNothingE
     page.EnterWorkedLinearMove();
     page.page.OnCalculateMotor();
     EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
-    EXPECT_TRUE(page.controls.Messages().empty());
+    EXPECT_EQ(page.controls.Messages(), std::vector<std::string>{kNoMotorsListed});
   }
 }
 
@@ -224,7 +225,7 @@ TEST(HostileCatalogueTest, MotorListThatCannotBeReadLeavesSelectedMotorEmpty) {
     page.EnterWorkedLinearMove();
     page.page.OnCalculateMotor();
     EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
-    EXPECT_TRUE(page.controls.Messages().empty());
+    EXPECT_EQ(page.controls.Messages(), std::vector<std::string>{kNoMotorsListed});
   }
 }
 
@@ -419,7 +420,7 @@ TEST(HostileCatalogueTest, FilesWithoutReadPermissionCountAsMissing) {
       page.page.OnCalculateMotor();
       EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
       EXPECT_EQ(page.controls.Messages(),
-                c.motorCount > 0 ? std::vector<std::string>{kNoSuitableMotors} : std::vector<std::string>{});
+                std::vector<std::string>{c.motorCount > 0 ? kNoSuitableMotors : kNoMotorsListed});
       EXPECT_EQ(page.controls.Text(ids::kContinuousRating), "");
     }
     chmod(locked.c_str(), 0755);  // lets the scratch folder go

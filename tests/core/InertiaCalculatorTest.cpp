@@ -84,15 +84,20 @@ TEST_F(InertiaCalculatorTest, CalculateShowsTheSelectedShapesInertiaOrItsMessage
   const Case cases[] = {
       {"all fields empty", ShapeKind::SolidCylinder, {}, "0.000", nullptr},
       {"solid cylinder", ShapeKind::SolidCylinder, {{id::kOuterDiameter, "0.1"}, {id::kMass, "2"}},
-       "0.003", nullptr},
-      {"sphere", ShapeKind::Sphere, {{id::kDiameter, "0.2"}, {id::kMass, "10"}}, "0.040", nullptr},
+       "0.002500", nullptr},  // below 1: four significant digits
+      {"sphere", ShapeKind::Sphere, {{id::kDiameter, "0.2"}, {id::kMass, "10"}}, "0.04000", nullptr},
+      // The example: "0.000" used to stand for it, which the rotary page refused.
+      {"small cylinder", ShapeKind::SolidCylinder, {{id::kOuterDiameter, "0.08"}, {id::kMass, "0.3"}},
+       "0.0002400", nullptr},
+      {"large cylinder", ShapeKind::SolidCylinder, {{id::kOuterDiameter, "2"}, {id::kMass, "10"}}, "5.000",
+       nullptr},
       {"equal diameters", ShapeKind::HollowCylinder,
        {{id::kOuterDiameter, "0.1"}, {id::kInnerDiameter, "0.1"}, {id::kMass, "5"}}, "0.000",
        "The Inner Diameter should be less than the Outer Diameter!"},
       {"hollow cylinder left empty", ShapeKind::HollowCylinder, {}, "0.000",
        "The Inner Diameter should be less than the Outer Diameter!"},
       {"frustum", ShapeKind::FrustumCone,
-       {{id::kBaseRadius, "0.1"}, {id::kTopRadius, "0.05"}, {id::kMass, "2"}}, "0.007", nullptr},
+       {{id::kBaseRadius, "0.1"}, {id::kTopRadius, "0.05"}, {id::kMass, "2"}}, "0.006643", nullptr},
       {"frustum upside down", ShapeKind::FrustumCone,
        {{id::kBaseRadius, "0.05"}, {id::kTopRadius, "0.1"}, {id::kMass, "2"}}, "0.000",
        "The Top Radius should be less than the Base Radius!"},
@@ -127,7 +132,7 @@ TEST_F(InertiaCalculatorTest, CalculateReadsThePageOfTheSelectedShape) {
 
   SelectShape(ShapeKind::SolidCylinder);
   calculator.OnCalculate();
-  EXPECT_EQ(Result(), "0.003");
+  EXPECT_EQ(Result(), "0.002500");
 }
 
 // The window forwards radio and material events to the calculator's page objects.
@@ -141,7 +146,7 @@ TEST_F(InertiaCalculatorTest, PageEventsReachTheControlsOfThatPage) {
   EXPECT_EQ(PageOf(ShapeKind::Cone).Text(id::kDensity), "1107.2");
   EXPECT_TRUE(PageOf(ShapeKind::SolidCylinder).IsChecked(id::kMassEntry));
   calculator.OnCalculate();
-  EXPECT_EQ(Result(), "0.010");
+  EXPECT_EQ(Result(), "0.01044");
 
   calculator.Page(ShapeKind::SolidCylinder).OnDensityEntryClicked();
   PageOf(ShapeKind::SolidCylinder).SelectListEntry(id::kMaterial, kSteel);
@@ -156,8 +161,9 @@ TEST_F(InertiaCalculatorTest, AcceptCarriesWhateverTheResultFieldHolds) {
     const char* carried;
   };
   const Case cases[] = {
-      {"0.25", "0.250"}, {"abc", "0.000"},  {"", "0.000"},         {" 1.5e-1 Kg-m^2", "0.150"},
-      {"12,5", "12.000"}, {"-0.0001", "-0.000"}, {"0.0025", "0.003"},
+      {"0.25", "0.2500"},   {"abc", "0.000"},          {"", "0.000"},       {" 1.5e-1 Kg-m^2", "0.1500"},
+      {"12,5", "12.000"},   {"-0.0001", "-0.0001000"}, {"0.0025", "0.002500"}, {"0.000384", "0.0003840"},
+      {"0.99996", "1.000"}, {"1234.5678", "1234.568"},
   };
   int accepted = 0;
   for (const Case& c : cases) {
@@ -174,7 +180,7 @@ TEST_F(InertiaCalculatorTest, CalculatedResultIsWhatAcceptCarries) {
   Type(ShapeKind::SolidCylinder, {{id::kOuterDiameter, "0.1"}, {id::kMass, "2"}});
   calculator.OnCalculate();
   calculator.OnAccept();
-  EXPECT_EQ(rotary.Text(kRotaryPayloadInertia), "0.003");
+  EXPECT_EQ(rotary.Text(kRotaryPayloadInertia), "0.002500");
   EXPECT_EQ(view.hidden, 1);
 }
 
@@ -184,12 +190,12 @@ TEST_F(InertiaCalculatorTest, ChangingShapeKeepsEntriesAndTheLastResult) {
 
   SelectShape(ShapeKind::Sphere);
   EXPECT_EQ(view.shown, (std::vector<int>{0, 3}));
-  EXPECT_EQ(Result(), "0.003");
+  EXPECT_EQ(Result(), "0.002500");
   Type(ShapeKind::Sphere, {{id::kDiameter, "0.2"}, {id::kMass, "10"}});
 
   // Accept before the next Calculate carries the earlier shape's result.
   calculator.OnAccept();
-  EXPECT_EQ(rotary.Text(kRotaryPayloadInertia), "0.003");
+  EXPECT_EQ(rotary.Text(kRotaryPayloadInertia), "0.002500");
 
   SelectShape(ShapeKind::SolidCylinder);
   EXPECT_EQ(view.shown, (std::vector<int>{0, 3, 0}));
@@ -198,7 +204,7 @@ TEST_F(InertiaCalculatorTest, ChangingShapeKeepsEntriesAndTheLastResult) {
 
   SelectShape(ShapeKind::Sphere);
   calculator.OnCalculate();
-  EXPECT_EQ(Result(), "0.040");
+  EXPECT_EQ(Result(), "0.04000");
 }
 
 TEST_F(InertiaCalculatorTest, WithoutASelectedShapeNothingIsShownAndTheResultIsZero) {

@@ -45,6 +45,7 @@ TEST(MessageTableTest, SlotsHoldTheirExactTexts) {
       {13, "You can just choose one or two from three！", "优先满足条件, 只能三选二或三选一！"},
       {14, "Rotation Angle is NOT defined!", "旋转角度未设置！"},
       {16, "Payload Inertia is NOT defined！", "有效负载惯量未设置！"},
+      {20, "No motors are listed for this motor family!", "该电机系列没有列出电机！"},
   };
   int filled = 0;
   for (const auto& row : rows) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numbers/FormatFixed3.h"
@@ -57,11 +59,23 @@ TEST(SizingPageInitTest, MissingCatalogueLeavesBothListsEmpty) {
   EXPECT_EQ(f.controls.ListCount(id::kMotorFamily), 0);
   EXPECT_EQ(f.controls.ListCount(id::kSelectedMotor), 0);
   EXPECT_TRUE(f.controls.Messages().empty());
-  // With no motor list at all "Calculate Motor" does nothing.
+  // With no motor list at all "Calculate Motor" says so and calculates nothing.
   f.EnterWorkedLinearMove();
   f.page.OnCalculateMotor();
-  EXPECT_TRUE(f.controls.Messages().empty());
+  EXPECT_EQ(f.controls.Messages(), std::vector<std::string>{"No motors are listed for this motor family!"});
   EXPECT_EQ(f.controls.Text(id::kRequiredRms), "");
+}
+
+TEST(SizingPageMotorTest, FamilyWithoutMotorListSaysWhyNothingIsCalculated) {
+  PageFixture f(MotorKind::Linear);
+  f.EnterWorkedLinearMove();
+  ASSERT_TRUE(f.SelectFamily("F3"));  // no list file
+  f.page.OnCalculateMotor();
+  EXPECT_EQ(f.controls.Messages(), std::vector<std::string>{"No motors are listed for this motor family!"});
+  EXPECT_EQ(f.controls.Text(id::kRequiredRms), "");
+  f.window.PressLanguageButton();
+  f.page.OnCalculateMotor();
+  EXPECT_EQ(f.controls.Messages().back(), "该电机系列没有列出电机！");
 }
 
 TEST(SizingPageListsTest, FamilyChangesLoadTheirMotorLists) {
@@ -322,6 +336,22 @@ TEST(SizingPageMotorTest, SingleMotorCheckBothWays) {
   EXPECT_NE(f.controls.Text(id::kBusVoltage), "");
 }
 
+// A velocity that is not a number (a root of -2 here) used to read back from its field as 0,
+// which gave a plausible bus voltage; the loads themselves stay finite.
+TEST(SizingPageMotorTest, NonFiniteVelocityGivesNonFiniteBusVoltage) {
+  PageFixture f(MotorKind::Linear);
+  f.controls.SetText(id::kMaxVelocityEntry, "-1");
+  f.controls.SetText(id::kMaxAccelerationEntry, "-2");
+  f.controls.SetText(id::kTravelDistanceEntry, "1");
+  f.controls.SetText(id::kPayloadMassEntry, "10");
+  f.PickSelectedMotor(0);  // M1
+  f.page.OnCalculateMotor();
+  ASSERT_NE(f.controls.Text(id::kMaxVelocityCalculated).find("nan"), std::string::npos);
+  EXPECT_NE(f.controls.Text(id::kAppPeakCurrent).find_first_of("0123456789"), std::string::npos)
+      << f.controls.Text(id::kAppPeakCurrent);
+  EXPECT_NE(f.controls.Text(id::kBusVoltage).find("nan"), std::string::npos) << f.controls.Text(id::kBusVoltage);
+}
+
 TEST(SizingPageMotorTest, EqualityPassesAndPeakShortFails) {
   PageFixture f(MotorKind::Linear);
   ASSERT_TRUE(f.SelectFamily("Edge"));
@@ -424,6 +454,175 @@ TEST(SizingPageMotorTest, RotarySearchUsesInertiaAndTorqueKeys) {
   const double a = (2.0 * (90 * 3.1415926 / 180.0) / 0.5) / 0.25;
   EXPECT_EQ(f.controls.Text(id::kSafetyPeakRotary), FormatFixed3(1.3 * (a * 0.25)));
   EXPECT_EQ(f.controls.Text(id::kSafetyRmsRotary), FormatFixed3(1.3 * (a * 0.25)));
+}
+
+// What "Calculate Profile" writes, and what "Calculate Motor" writes besides, on the linear page.
+constexpr ControlId kProfileOutputs[] = {
+    id::kMaxVelocityCalculated, id::kMaxAccelerationCalculated, id::kTravelTimeCalculated,
+    id::kTravelDistanceCalculated, id::kPayloadMassCalculated, id::kDwellTimeCalculated,
+    id::kFrictionCalculated, id::kOpposingCalculated, id::kRequiredRms, id::kRequiredPeak, id::kAccelTime,
+    id::kCruiseTime, id::kDecelTime, id::kCycleTime, id::kVelocityGraph, id::kLoadGraph, id::kProfileStaleHint};
+constexpr ControlId kMotorOutputs[] = {
+    id::kContinuousRating, id::kPeakRating, id::kContinuousCurrent, id::kPeakCurrent, id::kInductance,
+    id::kResistance, id::kForceConstant, id::kBackEmf, id::kCoilWeight, id::kCoilLength, id::kSuitableMotors,
+    id::kSafetyRmsLinear, id::kSafetyPeakLinear, id::kAppContinuousCurrent, id::kAppPeakCurrent,
+    id::kBusVoltage, id::kMotorStaleHint};
+
+// "all", "none" or the ids that are stale when they should not be, and the reverse.
+std::string StaleState(const MemoryControls& controls, std::span<const ControlId> outputs) {
+  int stale = 0;
+  for (const ControlId output : outputs) stale += controls.IsStale(output) ? 1 : 0;
+  if (stale == 0) return "none";
+  if (stale == static_cast<int>(outputs.size())) return "all";
+  return std::to_string(stale) + " of " + std::to_string(outputs.size());
+}
+
+// After a calculation, each change marks the outputs it puts out of date, texts untouched,
+// until the next calculation that succeeds.
+TEST(SizingPageStaleTest, ChangesMarkWhatTheyPutOutOfDate) {
+  const struct {
+    const char* change;
+    void (*make)(PageFixture&);
+    const char* profile;
+    const char* motor;
+  } cases[] = {
+      {"entry typed",
+       [](PageFixture& f) {
+         f.controls.SetText(id::kFrictionEntry, "6");
+         f.page.OnEntryChanged(id::kFrictionEntry);
+       },
+       "all", "all"},
+      {"preference unchecked", [](PageFixture& f) { f.Click(id::kPreferVelocity); }, "all", "all"},
+      {"preference refused",
+       [](PageFixture& f) {
+         f.Click(id::kPreferTime);  // a third box on a trapezoid: refused, nothing changed
+       },
+       "none", "none"},
+      {"shape clicked",
+       [](PageFixture& f) {
+         f.controls.SetChecked(id::kTrapezoidal, false);
+         f.controls.SetChecked(id::kTriangular, true);
+         f.page.OnTriangularClicked();
+       },
+       "all", "all"},
+      {"safety factor chosen",
+       [](PageFixture& f) {
+         f.controls.SelectListEntry(id::kSafetyFactor, 1);
+         f.page.OnSelchangeSafetyFactor();
+       },
+       "all", "all"},
+      {"family chosen", [](PageFixture& f) { EXPECT_TRUE(f.SelectFamily("Edge")); }, "none", "all"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    PageFixture f(MotorKind::Linear);
+    EXPECT_EQ(StaleState(f.controls, kProfileOutputs), "none");
+    EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "none");
+    f.EnterWorkedLinearMove();
+    f.page.OnCalculateMotor();
+    const std::string rms = f.controls.Text(id::kRequiredRms);
+    const std::string busVoltage = f.controls.Text(id::kBusVoltage);
+    c.make(f);
+    EXPECT_EQ(StaleState(f.controls, kProfileOutputs), c.profile);
+    EXPECT_EQ(StaleState(f.controls, kMotorOutputs), c.motor);
+    EXPECT_EQ(f.controls.Text(id::kRequiredRms), rms);
+    if (std::string_view(c.change) != "safety factor chosen") {  // that one clears them, as ever
+      EXPECT_EQ(f.controls.Text(id::kBusVoltage), busVoltage);
+    }
+  }
+}
+
+TEST(SizingPageStaleTest, OnlyASuccessfulCalculationMakesOutputsCurrent) {
+  PageFixture f(MotorKind::Linear);
+  f.EnterWorkedLinearMove();
+  f.page.OnCalculateMotor();
+  f.controls.SetText(id::kTravelDistanceEntry, "");
+  f.page.OnEntryChanged(id::kTravelDistanceEntry);
+  f.page.OnCalculateProfile();  // refused: "Travel Distance is NOT defined！"
+  EXPECT_EQ(StaleState(f.controls, kProfileOutputs), "all");
+
+  f.controls.SetText(id::kTravelDistanceEntry, "2");
+  f.page.OnEntryChanged(id::kTravelDistanceEntry);
+  f.page.OnCalculateProfile();
+  EXPECT_EQ(StaleState(f.controls, kProfileOutputs), "none");
+  EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "all");  // still the motor of the old move
+
+  f.page.OnCalculateMotor();  // the search of the whole family, M1 and M3 pass
+  EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "none");
+
+  ASSERT_TRUE(f.SelectFamily("F1"));  // an empty family: the search finds nothing, and that is current
+  f.page.OnCalculateMotor();
+  EXPECT_EQ(f.controls.Messages().back(), "No Suitable Motors can be found!");
+  EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "none");
+}
+
+// The rotary payload, which the calculator writes, is an entry like the others; its Calculated
+// field is that payload itself, never marked.
+TEST(SizingPageStaleTest, RotaryPayloadChangeMarksTheRotaryOutputs) {
+  PageFixture f(MotorKind::Rotary);
+  f.controls.SetText(id::kRotationTimeEntry, "0.5");
+  f.controls.SetText(id::kRotationAngleEntry, "90");
+  f.controls.SetText(id::kPayloadInertiaCalculated, "0.2");
+  f.page.OnCalculateProfile();
+  EXPECT_FALSE(f.controls.IsStale(id::kRotationAngleCalculated));
+  f.controls.SetText(id::kPayloadInertiaCalculated, "0.0003840");
+  f.page.OnEntryChanged(id::kPayloadInertiaCalculated);
+  EXPECT_TRUE(f.controls.IsStale(id::kRotationAngleCalculated));
+  EXPECT_TRUE(f.controls.IsStale(id::kLoadGraph));
+  EXPECT_FALSE(f.controls.IsStale(id::kPayloadInertiaCalculated));
+  EXPECT_EQ(f.controls.Warning(id::kPayloadInertiaCalculated), "");
+}
+
+// The reading stays as it is; an entry that is not a plain number says what it was read as.
+TEST(SizingPageEntryWarningTest, EntriesThatAreNotPlainNumbersSayWhatTheyReadAs) {
+  const struct {
+    const char* text;
+    const char* english;
+    const char* chinese;
+  } cases[] = {
+      {"250mm", "read as 250", "读作 250"},
+      {"1,2", "read as 1", "读作 1"},
+      {"2g", "read as 2", "读作 2"},
+      {"abc", "read as 0", "读作 0"},
+      {"1e", "read as 1", "读作 1"},
+      {"-.5x", "read as -0.5", "读作 -0.5"},
+      {"1e400 N", "read as inf", "读作 inf"},
+      {"250", "", ""},
+      {" 1.5e-3 ", "", ""},
+      {"", "", ""},
+      {"   ", "", ""},
+  };
+  for (const auto& c : cases) {
+    for (const InterfaceLanguage language : {InterfaceLanguage::English, InterfaceLanguage::Chinese}) {
+      PageFixture f(MotorKind::Linear);
+      if (language == InterfaceLanguage::Chinese) f.window.PressLanguageButton();
+      f.controls.SetText(id::kTravelDistanceEntry, c.text);
+      f.page.OnEntryChanged(id::kTravelDistanceEntry);
+      EXPECT_EQ(f.controls.Warning(id::kTravelDistanceEntry),
+                language == InterfaceLanguage::English ? c.english : c.chinese)
+          << "text: \"" << c.text << "\"";
+    }
+  }
+  // A language switch says it again in the new language, and marks nothing.
+  {
+    PageFixture f(MotorKind::Linear);
+    f.EnterWorkedLinearMove();
+    f.controls.SetText(id::kPayloadMassEntry, "2g");
+    f.page.OnEntryChanged(id::kPayloadMassEntry);
+    f.page.OnCalculateProfile();
+    f.window.PressLanguageButton();
+    f.page.RefreshEntryWarnings();
+    EXPECT_EQ(f.controls.Warning(id::kPayloadMassEntry), "读作 2");
+    EXPECT_EQ(f.controls.Warning(id::kFrictionEntry), "");
+    EXPECT_FALSE(f.controls.IsStale(id::kRequiredRms));
+  }
+  // Mended text clears the warning.
+  PageFixture f(MotorKind::Linear);
+  f.controls.SetText(id::kPayloadMassEntry, "2g");
+  f.page.OnEntryChanged(id::kPayloadMassEntry);
+  f.controls.SetText(id::kPayloadMassEntry, "2");
+  f.page.OnEntryChanged(id::kPayloadMassEntry);
+  EXPECT_EQ(f.controls.Warning(id::kPayloadMassEntry), "");
 }
 
 }  // namespace

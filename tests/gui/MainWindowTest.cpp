@@ -158,10 +158,10 @@ class MainWindowTest : public testing::MainWindowFixture {
     Type(cylinder, inertia_ids::kOuterDiameter, "0.1");
     Type(cylinder, inertia_ids::kMass, "2");
     Click(calculator->Controls(), inertia_ids::kCalculate);
-    QCOMPARE(Text(calculator->Controls(), inertia_ids::kCalcInertia), QStringLiteral("0.003"));
+    QCOMPARE(Text(calculator->Controls(), inertia_ids::kCalcInertia), QStringLiteral("0.002500"));
     Click(calculator->Controls(), inertia_ids::kAccept);
     QVERIFY(!calculator->isVisible());
-    QCOMPARE(Text(rotary.Controls(), id::kPayloadInertiaCalculated), QStringLiteral("0.003"));
+    QCOMPARE(Text(rotary.Controls(), id::kPayloadInertiaCalculated), QStringLiteral("0.002500"));
     // Reopened, it shows what was left there; the language switch never touches it.
     QTest::mouseClick(window_->LanguageButton(), Qt::LeftButton);
     rotary.OnCalculatorClicked();

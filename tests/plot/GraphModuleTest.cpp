@@ -55,16 +55,18 @@ QString AxisName(const ChartParts& parts, const QValueAxis* axis) {
   return axis == parts.timeAxis ? QStringLiteral("the time axis") : QStringLiteral("the value axis");
 }
 
-// A tick step of 1, 2 or 5 times a power of ten that cuts the axis into three to eight parts, so
-// that the labels are round numbers and the tick loop of the axis ends.
+// A tick step of 1, 2 or 5 times a power of ten with five to thirteen of its multiples on the
+// axis, so that the labels are round numbers, enough to read a value off, and the tick loop of
+// the axis ends.
 bool HasRoundTicks(const QValueAxis& axis) {
   const double step = axis.tickInterval();
-  if (axis.tickType() != QValueAxis::TicksDynamic || !(step > 0.0)) return false;
-  const double parts = (axis.max() - axis.min()) / step;
+  if (axis.tickType() != QValueAxis::TicksDynamic || axis.tickAnchor() != 0.0 || !(step > 0.0)) return false;
+  const double ticks =
+      std::floor(axis.max() / step + 1e-9) - std::ceil(axis.min() / step - 1e-9) + 1.0;
   const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
   const bool round = std::fabs(mantissa - std::round(mantissa)) < 1e-9 &&
                      (std::round(mantissa) == 1.0 || std::round(mantissa) == 2.0 || std::round(mantissa) == 5.0);
-  return round && parts >= 3.0 && parts <= 8.0;
+  return round && ticks >= 5.0 && ticks <= 13.0;
 }
 
 // The velocity curve of a trapezoidal move with dwell, as a page draws it.
@@ -166,9 +168,10 @@ void GraphModuleTest::drawingReachesTheChart() {
   QCOMPARE(parts.timeAxis->max(), 0.6);
   QCOMPARE(parts.valueAxis->min(), -0.3);
   QCOMPARE(parts.valueAxis->max(), 1.8);
-  // Ticks at round values inside the range: 0, 0.1, ... 0.6 s and 0, 0.5, 1, 1.5 m/s.
+  // At least five ticks at round values inside the range: 0, 0.1, ... 0.6 s and -0.2, 0, ...
+  // 1.8 m/s (0.5 would label only 0, 0.5, 1 and 1.5).
   QCOMPARE(parts.timeAxis->tickInterval(), 0.1);
-  QCOMPARE(parts.valueAxis->tickInterval(), 0.5);
+  QCOMPARE(parts.valueAxis->tickInterval(), 0.2);
   QVERIFY(!graph->grab().isNull());
 }
 

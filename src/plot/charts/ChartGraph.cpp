@@ -7,7 +7,8 @@
 #include <QPen>
 #include <QValueAxis>
 
-#include <algorithm>
+#include "plot/charts/AxisRange.h"
+#include "plot/charts/ChartNavigation.h"
 
 namespace zolt {
 
@@ -18,16 +19,6 @@ const char kTimeAxisTitle[] = "t(s)";
 const char kTickLabelFormat[] = "%g";
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// The axis lays its ticks out as soon as its range or step changes. Going through the larger of
-// the old and new steps keeps every intermediate layout at no more ticks than the old or the new
-// one: a small old step on a huge new range would otherwise mean billions of ticks.
-void ShowRange(QValueAxis* axis, const AxisRange& range) {
-  const double interval = TickInterval(range);
-  axis->setTickInterval(std::max(axis->tickInterval(), interval));
-  axis->setRange(range.min, range.max);
-  axis->setTickInterval(interval);
-}
 
 // Ticks at round values (anchored at 0) read better than ticks that cut the range into equal
 // parts: -0.3..1.8 is labelled 0, 0.5, 1, 1.5 rather than -0.3, 0.225, 0.75, 1.275, 1.8.
@@ -59,6 +50,15 @@ ChartGraph::ChartGraph(QWidget* parent)
   plot->addAxis(valueAxis_, Qt::AlignLeft);
   curve_->attachAxis(timeAxis_);
   curve_->attachAxis(valueAxis_);
+  new ChartNavigation(this, timeAxis_, valueAxis_, [this] { ShowPageRanges(); });
+}
+
+void ChartGraph::ShowPageRanges() {
+  ShowRange(timeAxis_, xRange_);
+  ShowRange(valueAxis_, yRange_);
+  // A smaller tick step only takes effect at the chart's next layout, which Qt would post as one
+  // more event; laying out now lets whatever paints next show the finished chart.
+  chart()->layout()->activate();
 }
 
 void ChartGraph::SetCaption(std::string_view caption) {
@@ -121,13 +121,8 @@ void ChartGraph::ApplyToChart() {
   if (penChanged_) curve_->setPen(QPen(curveColor_, curveWidth_));
   // One replace instead of point-by-point appends, which re-lay the chart out for every point.
   if (pointsChanged_) curve_->replace(points_);
-  if (rangesChanged_) {
-    ShowRange(timeAxis_, xRange_);
-    ShowRange(valueAxis_, yRange_);
-    // A smaller tick step only takes effect at the chart's next layout, which Qt would post as one
-    // more event; laying out now lets whatever paints next show the finished chart.
-    chart()->layout()->activate();
-  }
+  // A new drawing also ends a zoom: the page's ranges come back with it.
+  if (rangesChanged_ || pointsChanged_) ShowPageRanges();
   captionChanged_ = valueAxisTitleChanged_ = penChanged_ = rangesChanged_ = pointsChanged_ = false;
 }
 

@@ -17,7 +17,8 @@ namespace zolt {
 // One graph: a chart with a single curve, a time axis and a value axis, driven through
 // GraphControl. The operations only note the wanted state; it reaches the chart once, at the
 // next turn of the event loop. A family search redraws the plots thousands of times inside one
-// handler and only its last drawing is ever seen, so it costs one chart update.
+// handler and only its last drawing is ever seen, so it costs one chart update. The mouse reads
+// and zooms the plot (see ChartNavigation) until the next drawing.
 class ChartGraph final : public QChartView, public GraphControl {
   Q_OBJECT
 
@@ -35,6 +36,7 @@ class ChartGraph final : public QChartView, public GraphControl {
  private:
   void ScheduleUpdate();
   void ApplyToChart();
+  void ShowPageRanges();
 
   QLineSeries* curve_;
   QValueAxis* timeAxis_;
