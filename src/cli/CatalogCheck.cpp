@@ -1,11 +1,11 @@
 #include "cli/CatalogCheck.h"
 
-#include <charconv>
 #include <cstddef>
 #include <map>
 #include <set>
 #include <string_view>
 
+#include "cli/ShortestNumber.h"
 #include "database/DatabasePath.h"
 #include "database/FileContents.h"
 #include "database/IniFile.h"
@@ -51,12 +51,6 @@ bool IsPlainNumber(std::string_view text) {
     if (i == exponentStart) return false;
   }
   return i == text.size();
-}
-
-std::string ShortestText(double value) {
-  char buffer[32];
-  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, written.ptr);
 }
 
 std::string Quoted(std::string_view name) {
@@ -211,7 +205,7 @@ class Checker {
         Problem(file + " lacks the key " + key);
       } else if (!IsPlainNumber(values[k])) {
         Problem(file + ": " + key + " = " + Quoted(values[k]) +
-                " is not a plain number (it computes as " + ShortestText(TextToNumber(values[k])) + ")");
+                " is not a plain number (it computes as " + ShortestNumber(TextToNumber(values[k])) + ")");
       }
     }
   }

@@ -1,31 +1,21 @@
 #include "cli/InertiaOutput.h"
 
-#include "cli/JsonWriter.h"
+#include <nlohmann/json.hpp>
+
+#include "cli/JsonLine.h"
 #include "cli/TextColumns.h"
 #include "inertia/InertiaCalculator.h"
 
 namespace zolt::cli {
 
 std::string InertiaJson(const InertiaOutcome& outcome) {
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("messages");
-  json.BeginArray();
-  for (const std::string& message : outcome.messages) json.String(message);
-  json.EndArray();
-  json.Key("result");
-  json.String(outcome.resultText);
-  json.Key("inertia");
-  json.Number(outcome.inertia);
-  json.Key("density");
-  json.String(outcome.densityText);
-  json.Key("mass");
-  if (outcome.mass)
-    json.Number(*outcome.mass);
-  else
-    json.Null();
-  json.EndObject();
-  return json.Text() + "\n";
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["messages"] = outcome.messages;
+  json["result"] = outcome.resultText;
+  json["inertia"] = outcome.inertia;
+  json["density"] = outcome.densityText;
+  json["mass"] = outcome.mass ? nlohmann::ordered_json(*outcome.mass) : nlohmann::ordered_json(nullptr);
+  return JsonLine(json);
 }
 
 std::string InertiaReport(const InertiaOutcome& outcome) {

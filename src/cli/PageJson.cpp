@@ -1,89 +1,52 @@
 #include "cli/PageJson.h"
 
-#include "cli/JsonWriter.h"
+#include <nlohmann/json.hpp>
+
+#include "cli/JsonLine.h"
 
 namespace zolt::cli {
 namespace {
 
-void WritePlot(JsonWriter& json, const PlotShown& plot) {
-  if (!plot.drawn) {
-    json.Null();
-    return;
-  }
-  json.BeginObject();
-  json.Key("range");
-  json.BeginArray();
-  for (const double bound : plot.range) json.Number(bound);
-  json.EndArray();
-  json.Key("points");
-  json.BeginArray();
-  for (const PlotPoint& point : plot.points) {
-    json.BeginArray();
-    json.Number(point.x);
-    json.Number(point.y);
-    json.EndArray();
-  }
-  json.EndArray();
-  json.EndObject();
+using Json = nlohmann::ordered_json;
+
+Json Plot(const PlotShown& plot) {
+  if (!plot.drawn) return nullptr;
+  Json points = Json::array();
+  for (const PlotPoint& point : plot.points) points.push_back({point.x, point.y});
+  return {{"range", plot.range}, {"points", std::move(points)}};
 }
 
-void WriteFields(JsonWriter& json, const std::vector<FieldShown>& fields, std::size_t from,
-                 std::size_t to) {
+void AddFields(Json& object, const std::vector<FieldShown>& fields, std::size_t from, std::size_t to) {
   for (std::size_t i = from; i < to && i < fields.size(); ++i) {
-    json.Key(fields[i].key);
-    json.String(fields[i].text);
+    object[std::string(fields[i].key)] = fields[i].text;
   }
 }
 
 }  // namespace
 
 std::string PageJson(const PageSnapshot& page) {
-  JsonWriter json;
-  json.BeginObject();
-
-  json.Key("messages");
-  json.BeginArray();
-  for (const std::string& message : page.messages) json.String(message);
-  json.EndArray();
-
   // Required RMS and peak, the Calculated column, then the four times.
-  json.Key("results");
-  json.BeginObject();
-  WriteFields(json, page.results, 0, 2);
-  for (const ConditionShown& row : page.conditions) {
-    json.Key(row.key);
-    json.String(row.calculated);
-  }
-  WriteFields(json, page.results, 2, page.results.size());
-  json.EndObject();
+  Json results = Json::object();
+  AddFields(results, page.results, 0, 2);
+  for (const ConditionShown& row : page.conditions) results[std::string(row.key)] = row.calculated;
+  AddFields(results, page.results, 2, page.results.size());
 
-  json.Key("velocity_plot");
-  WritePlot(json, page.velocityPlot);
-  json.Key("load_plot");
-  WritePlot(json, page.loadPlot);
+  Json motor = Json::object();
+  AddFields(motor, page.motor, 0, page.motor.size());
+  Json application = Json::object();
+  AddFields(application, page.application, 0, page.application.size());
 
-  json.Key("suitable_motors");
-  json.BeginArray();
-  for (const std::string& name : page.suitableMotors.entries) json.String(name);
-  json.EndArray();
-  json.Key("selected_suitable");
-  if (page.suitableMotors.selection >= 0)
-    json.Integer(page.suitableMotors.selection);
-  else
-    json.Null();
-
-  json.Key("motor");
-  json.BeginObject();
-  WriteFields(json, page.motor, 0, page.motor.size());
-  json.EndObject();
-
-  json.Key("application");
-  json.BeginObject();
-  WriteFields(json, page.application, 0, page.application.size());
-  json.EndObject();
-
-  json.EndObject();
-  return json.Text() + "\n";
+  Json json = Json::object();
+  json["messages"] = page.messages;
+  json["results"] = std::move(results);
+  json["velocity_plot"] = Plot(page.velocityPlot);
+  json["load_plot"] = Plot(page.loadPlot);
+  json["suitable_motors"] = page.suitableMotors.entries;
+  json["selected_suitable"] =
+      page.suitableMotors.selection >= 0 ? Json(page.suitableMotors.selection) : Json(nullptr);
+  json["motor"] = std::move(motor);
+  json["application"] = std::move(application);
+  return JsonLine(json);
 }
 
 }  // namespace zolt::cli

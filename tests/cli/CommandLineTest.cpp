@@ -26,6 +26,19 @@ TEST(CommandLineTest, ValuesAreKeptAsTypedInEitherForm) {
   EXPECT_FALSE(entries[1].has_value());
 }
 
+TEST(CommandLineTest, AnythingAfterAnOptionIsItsValue) {
+  const ParsedCommand parsed = Parse(
+      {"profile", "--payload", "--help", "--friction=", "--json", "--opposing", "--", "--dwell-time", "-x"});
+  const auto* command = std::get_if<PageCommand>(&parsed);
+  ASSERT_NE(command, nullptr);
+  const auto& entries = command->options.entries;
+  EXPECT_EQ(entries[4], "--help");  // payload
+  EXPECT_EQ(entries[6], "");        // friction: "--name=" is a blank value, not a name whose value follows
+  EXPECT_EQ(entries[7], "--");      // opposing
+  EXPECT_EQ(entries[5], "-x");      // dwell time
+  EXPECT_TRUE(command->options.json);
+}
+
 TEST(CommandLineTest, PreferenceListsBecomeClicksInOrder) {
   const ParsedCommand parsed = Parse({"profile", "--prefer", "time,velocity"});
   const auto* command = std::get_if<PageCommand>(&parsed);
@@ -60,12 +73,32 @@ TEST(CommandLineTest, UsageErrorsNameTheirCause) {
       {{"profile", "--language", "de"}, "en or zh"},
       {{"inertia", "--mass", "2"}, "inertia needs --shape"},
       {{"inertia", "--shape", "cube"}, "not \"cube\""},
+      {{"profile", "--"}, "profile has no option --"},
+      {{"profile", "++"}, "no argument \"++\""},
+      {{"profile", "-x"}, "no argument \"-x\""},
+      {{"profile", "--json="}, "--json takes no value"},
+      {{"profile", "--json", "--json"}, "--json is given twice"},
+      {{"--json", "profile"}, "unknown subcommand \"--json\""},
+      {{"catalog", "--check", "--check"}, "--check is given twice"},
+      // The first problem on the command line is the one reported.
+      {{"profile", "--bogus", "--language", "de"}, "profile has no option --bogus"},
+      {{"profile", "--language", "de", "--bogus"}, "en or zh"},
+      {{"profile", "--prefer", "x", "--trapezoidal", "--triangular"}, "\"x\" is none of them"},
+      {{"inertia", "--bogus", "--shape", "cube"}, "inertia has no option --bogus"},
+      {{"inertia", "--shape", "sphere", "--shape", "cube"}, "--shape is given twice"},
+      // --help stops the reading only where it is reached.
+      {{"profile", "--bogus", "--help"}, "profile has no option --bogus"},
+      {{"profile", "--language", "de", "--help"}, "en or zh"},
+      {{"profile", "--trapezoidal", "--triangular", "--help"}, "exclude each other"},
+      {{"profile", "--json", "--json", "--help"}, "--json is given twice"},
+      {{"profile", "--help=1"}, "--help takes no value"},
   };
   for (const Case& c : cases) {
     const ParsedCommand parsed = Parse(c.arguments);
     const auto* error = std::get_if<UsageError>(&parsed);
     ASSERT_NE(error, nullptr) << c.reasonPart;
-    EXPECT_NE(error->reason.find(c.reasonPart), std::string::npos) << error->reason;
+    EXPECT_NE(error->reason.find(c.reasonPart), std::string::npos)
+        << "expected \"" << c.reasonPart << "\" in: " << error->reason;
   }
 }
 
@@ -76,6 +109,18 @@ TEST(CommandLineTest, HelpWinsWhereverItIsReached) {
   const ParsedCommand inertia = Parse({"inertia", "--help"});  // --shape is not needed for help
   ASSERT_NE(std::get_if<HelpRequest>(&inertia), nullptr);
   EXPECT_EQ(std::get<HelpRequest>(inertia).topic, Subcommand::Inertia);
+
+  // Whatever follows --help is not read.
+  const std::vector<std::vector<std::string_view>> helps = {
+      {"--help", "size", "--bogus"},
+      {"motor", "--help", "--bogus"},
+      {"motor", "--json", "--help", "--language", "de"},
+      {"motor", "--help", "--"},
+  };
+  for (const auto& arguments : helps) {
+    const ParsedCommand parsed = Parse(arguments);
+    EXPECT_NE(std::get_if<HelpRequest>(&parsed), nullptr) << arguments[1];
+  }
 }
 
 }  // namespace

@@ -1,9 +1,19 @@
-# The long options of `motorsizer --help` and of the man page must be the same set, so neither
-# documents an option the other lacks. troff writes "-" as "\-".
-execute_process(COMMAND ${MOTORSIZER} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "motorsizer --help exited ${status}")
-endif()
+# The man page documents the options that motorsizer declares, nothing more and nothing less:
+# - the long options named anywhere in `motorsizer --help` and anywhere in the man page are the
+#   same set;
+# - every option group "<Name> options:" of `motorsizer --help` and of `motorsizer SUBCOMMAND
+#   --help` lists the same options as the man page's section "<NAME> OPTIONS".
+# The help is written from the program's option declarations, so this reads them. troff writes
+# "-" as "\-".
+function(run_help out)
+  execute_process(COMMAND ${MOTORSIZER} ${ARGN} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "motorsizer ${ARGN} --help exited ${status}")
+  endif()
+  set(${out} "${help}" PARENT_SCOPE)
+endfunction()
+
+run_help(help)
 file(READ ${MAN_PAGE} page)
 string(REPLACE "\\-" "-" page "${page}")
 
@@ -14,12 +24,89 @@ function(long_options text out)
   set(${out} "${options}" PARENT_SCOPE)
 endfunction()
 
+set(problems "")
+function(compare what in_help in_page)
+  set(only_help ${in_help})
+  list(REMOVE_ITEM only_help ${in_page})
+  set(only_page ${in_page})
+  list(REMOVE_ITEM only_page ${in_help})
+  if(only_help OR only_page)
+    list(JOIN only_help " " only_help)
+    list(JOIN only_page " " only_page)
+    list(APPEND problems "${what}: missing from the man page: [${only_help}], not in the help: [${only_page}]")
+    set(problems "${problems}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 long_options("${help}" in_help)
 long_options("${page}" in_page)
-set(only_help ${in_help})
-list(REMOVE_ITEM only_help ${in_page})
-set(only_page ${in_page})
-list(REMOVE_ITEM only_page ${in_help})
-if(only_help OR only_page)
-  message(FATAL_ERROR "missing from the man page: [${only_help}]; not in --help: [${only_page}]")
+compare("long options" "${in_help}" "${in_page}")
+
+# The groups of a help: "group_<name>" lists the options whose line starts a group entry (an
+# option in the first column, not one named in a wrapped description); "groups" their names.
+function(help_groups text)
+  # Semicolons and brackets would change how CMake splits the lines into a list.
+  string(REGEX REPLACE "[][;]" "." text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(group "")
+  set(names "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^ *([A-Z][a-z]+) options:$")
+      string(TOUPPER "${CMAKE_MATCH_1}" group)
+      list(APPEND names ${group})
+    elseif(line MATCHES "^[A-Za-z]" OR line MATCHES "^ *[A-Z][a-z]*:$")
+      set(group "")
+    elseif(group AND line MATCHES "^  (  )?(--[a-z][a-z-]*)")
+      list(APPEND group_${group} ${CMAKE_MATCH_2})
+      list(REMOVE_DUPLICATES group_${group})
+      list(SORT group_${group})
+      set(group_${group} "${group_${group}}" PARENT_SCOPE)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(groups "${names}" PARENT_SCOPE)
+endfunction()
+
+# The options a section "<NAME> OPTIONS" of the man page describes: each ".TP" entry's tag.
+function(page_section name out)
+  string(REGEX MATCH "\n\\.SH ${name} OPTIONS\n(.*)" section "${page}")
+  string(REGEX REPLACE "\n\\.SH .*" "" section "${CMAKE_MATCH_1}")
+  string(REGEX MATCHALL "\\.TP\n\\.B[IR]? --[a-z][a-z-]*" tags "${section}")
+  set(options "")
+  foreach(tag IN LISTS tags)
+    string(REGEX MATCH "--[a-z][a-z-]*" option "${tag}")
+    list(APPEND options ${option})
+  endforeach()
+  list(SORT options)
+  set(${out} "${options}" PARENT_SCOPE)
+endfunction()
+
+function(compare_groups topic text)
+  help_groups("${text}")
+  if(NOT groups)
+    list(APPEND problems "${topic}: no option group found")
+  endif()
+  foreach(group IN LISTS groups)
+    page_section(${group} in_section)
+    compare("${topic}, ${group} OPTIONS" "${group_${group}}" "${in_section}")
+  endforeach()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
+compare_groups("motorsizer --help" "${help}")
+# The subcommands, as the overall help lists them: unindented names after "Subcommands:".
+string(REGEX REPLACE ".*\nSubcommands:\n" "" listed "${help}")
+string(REGEX MATCHALL "\n[a-z]+\n" subcommands "\n${listed}")
+string(REGEX REPLACE "\n" "" subcommands "${subcommands}")
+if(NOT subcommands)
+  list(APPEND problems "motorsizer --help lists no subcommand")
+endif()
+foreach(subcommand IN LISTS subcommands)
+  run_help(subcommand_help ${subcommand})
+  compare_groups("motorsizer ${subcommand} --help" "${subcommand_help}")
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n" problems)
+  message(FATAL_ERROR "${problems}")
 endif()

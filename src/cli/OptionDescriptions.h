@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "controls/PageControls.h"
+
+namespace zolt::cli {
+
+// Descriptions of options that type into a field, built from the page tables so that the help
+// names each field by its label and unit on the page(s) it belongs to.
+
+// The Conditions row `row` (in ConditionRows order) with its linear and rotary label and unit.
+std::string ConditionRowDescription(std::size_t row);
+
+// A shape page field with its label, its unit and the shapes that have it.
+std::string ShapeFieldDescription(ControlId field);
+
+// "solid-cylinder, hollow-cylinder, ..." and "Steel, Aluminum, ...".
+std::string ShapeNames();
+std::string MaterialNames();
+
+// The Density field, where it can be typed.
+std::string DensityDescription();
+
+}  // namespace zolt::cli

@@ -1,0 +1,13 @@
+#include "cli/ShortestNumber.h"
+
+#include <charconv>
+
+namespace zolt::cli {
+
+std::string ShortestNumber(double value) {
+  char buffer[32];  // the longest shortest form, "-2.2250738585072014e-308", takes 24
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
+}
+
+}  // namespace zolt::cli
