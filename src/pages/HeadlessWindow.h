@@ -34,6 +34,9 @@ class HeadlessWindow final : public MainWindowControls {
   void SetLanguageButtonCaption(std::string_view caption) override { languageButton_ = caption; }
   PageControls* LinearPage() override { return &linear_; }
   PageControls* RotaryPage() override { return &rotary_; }
+  // No menu bar: one tab, as at the window's start.
+  bool RotaryTabChosen() const override { return false; }
+  void SetMenuText(MenuItem, std::string_view) override {}
 
  private:
   MemoryControls linear_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,8 +31,12 @@ class MemoryMainWindow final : public MainWindowControls {
   void SetLanguageButtonCaption(std::string_view text) override { caption = text; }
   PageControls* LinearPage() override { return linearHasWindow ? &linear : nullptr; }
   PageControls* RotaryPage() override { return &rotary; }
+  bool RotaryTabChosen() const override { return rotaryTabChosen; }
+  void SetMenuText(MenuItem item, std::string_view text) override { menus[item] = text; }
 
   std::vector<std::string> tabs;
+  bool rotaryTabChosen = false;
+  std::map<MenuItem, std::string> menus;
   int selection = -1;
   std::string caption = kLanguageButtonWhileEnglish;
   bool linearHasWindow = true;
@@ -126,6 +131,34 @@ TEST_F(ApplyLanguageTest, WithoutLinearPageOnlyTheTabsAreEmptied) {
   EXPECT_TRUE(window.tabs.empty());
   EXPECT_EQ(window.rotary.Text(id::kCalculatorButton), "Calculator");
   EXPECT_EQ(messages[MessageSlot::NoSuitableMotors], "No Suitable Motors can be found!");
+}
+
+TEST_F(ApplyLanguageTest, MenusFollowTheLanguageButton) {
+  EXPECT_EQ(window.menus.size(), MenuTexts().size());
+  EXPECT_EQ(window.menus[MenuItem::ViewMenu], "&View");
+  EXPECT_EQ(window.menus[MenuItem::InertiaCalculator], "&Inertia Calculator…");
+  OnLanguageButton(window, messages);
+  EXPECT_EQ(window.menus[MenuItem::ViewMenu], "视图(&V)");
+  EXPECT_EQ(window.menus[MenuItem::About], "关于 ZoltMotorSizer(&A)");
+  OnResumeFromSleep(window, messages);
+  EXPECT_EQ(window.menus[MenuItem::HelpMenu], "帮助(&H)");
+}
+
+// The rotary page's tab comes and goes with the View menu, in the language shown, and survives
+// a language switch with its page still selected.
+TEST_F(ApplyLanguageTest, RotaryTabWhenChosen) {
+  window.rotaryTabChosen = true;
+  OnRotaryTabChosen(window, messages);
+  EXPECT_EQ(window.tabs, (std::vector<std::string>{"Linear Motor", "Direct-Drive Rotary"}));
+  EXPECT_EQ(window.selection, 0);
+  window.SelectTab(1);
+  OnLanguageButton(window, messages);
+  EXPECT_EQ(window.tabs, (std::vector<std::string>{"直线电机", "直驱旋转电机"}));
+  EXPECT_EQ(window.selection, 1);
+  window.rotaryTabChosen = false;
+  OnRotaryTabChosen(window, messages);
+  EXPECT_EQ(window.tabs, std::vector<std::string>{"直线电机"});
+  EXPECT_EQ(window.linear.Text(id::kCalculateMotor), "计算电机");
 }
 
 TEST(InterfaceTextsTest, NoControlGetsTwoTextsOnOnePage) {
