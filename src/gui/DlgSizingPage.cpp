@@ -150,7 +150,7 @@ QGroupBox* DlgSizingPage::BuildResultGroup() {
   const std::span<const ShownField> results = ResultFields(logic_.Kind());
   AddValueRows(grid, 0, 0, results);
   grid->addWidget(Make<QPushButton>(id::kCalculateProfile), static_cast<int>(results.size()), 0, 1, 3);
-  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);  // the fields keep their width; the room is left beside them
   return group;
 }
 

@@ -14,7 +14,6 @@ MainMenu::MainMenu(QWidget* window) : bar_(new QMenuBar(window)) {
                                                  {MenuItem::HelpMenu, MenuItem::About}};
   for (const auto& [menuItem, entryItem] : menus) {
     QMenu* menu = bar_->addMenu(QString());
-    menus_[menuItem] = menu;
     actions_[menuItem] = menu->menuAction();
     actions_[entryItem] = menu->addAction(QString());
   }
@@ -23,11 +22,6 @@ MainMenu::MainMenu(QWidget* window) : bar_(new QMenuBar(window)) {
 }
 
 QAction* MainMenu::Action(MenuItem item) const { return actions_.at(item); }
-
-QMenu* MainMenu::Menu(MenuItem item) const {
-  const auto it = menus_.find(item);
-  return it == menus_.end() ? nullptr : it->second;
-}
 
 void MainMenu::SetText(MenuItem item, std::string_view text) {
   actions_.at(item)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -7,7 +7,6 @@
 #include "app/InterfaceTexts.h"
 
 class QAction;
-class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -22,12 +21,10 @@ class MainMenu final {
 
   QMenuBar* Bar() const { return bar_; }
   QAction* Action(MenuItem item) const;
-  QMenu* Menu(MenuItem item) const;
   void SetText(MenuItem item, std::string_view text);
 
  private:
   QMenuBar* bar_;
-  std::map<MenuItem, QMenu*> menus_;
   std::map<MenuItem, QAction*> actions_;
 };
 

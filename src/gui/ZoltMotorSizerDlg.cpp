@@ -1,12 +1,16 @@
 #include "gui/ZoltMotorSizerDlg.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -83,9 +87,26 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
           &ZoltMotorSizerDlg::OnInertiaCalculator);
   connect(menu_->Action(MenuItem::About), &QAction::triggered, this, &ZoltMotorSizerDlg::OnAbout);
   ApplyLanguage(*this, messages_, InterfaceLanguage::English);
+  resize(InitialSize());
 }
 
 ZoltMotorSizerDlg::~ZoltMotorSizerDlg() = default;
+
+QSize ZoltMotorSizerDlg::InitialSize() const {
+  // The whole page with the bars above it, where the screen has room for it.
+  const QSize tabChrome = tabs_->sizeHint() - linearArea_->sizeHint();
+  const QSize page = linearPage_->sizeHint();
+  const int above = menu_->Bar()->sizeHint().height() + banner_->sizeHint().height() + 2 * layout()->spacing();
+  // Room for the title bar and border the window manager adds.
+  const QSize available = screen()->availableGeometry().size() - QSize(10, 40);
+  // Wide enough for plots worth reading.
+  QSize wanted(std::max(page.width() + tabChrome.width(), 1280), page.height() + tabChrome.height() + above);
+  // A page taller than the screen scrolls up and down, and its scroll bar takes some width.
+  if (wanted.height() > available.height()) {
+    wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  }
+  return wanted.boundedTo(available);
+}
 
 void ZoltMotorSizerDlg::OnLanguageButtonClicked() { OnLanguageButton(*this, messages_); }
 

@@ -53,6 +53,8 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   void SetMenuText(MenuItem item, std::string_view text) override;
 
  private:
+  QSize InitialSize() const;
+
   MessagePresenter& presenter_;
   MessageTable messages_;
   std::unique_ptr<MainMenu> menu_;
