@@ -4,12 +4,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "gui/DisplayField.h"
+#include "gui/ShapePicture.h"
 
 namespace zolt {
 namespace {
@@ -19,8 +19,8 @@ namespace iid = inertia_ids;
 QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr const char* kShapePictures[kShapeKindCount] = {
-    ":/shapes/solid-cylinder.png", ":/shapes/hollow-cylinder.png", ":/shapes/solid-rectangle.png",
-    ":/shapes/sphere.png",         ":/shapes/cone.png",            ":/shapes/frustum-cone.png"};
+    ":/shapes/solid-cylinder.svg", ":/shapes/hollow-cylinder.svg", ":/shapes/solid-rectangle.svg",
+    ":/shapes/sphere.svg",         ":/shapes/cone.svg",            ":/shapes/frustum-cone.svg"};
 
 // A field's label is its buddy, and label and unit are its accessible name: "Length (m)".
 QLabel* LabelFor(QWidget* field, std::string_view label, std::string_view unit, QWidget* parent) {
@@ -107,10 +107,7 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
   WidgetControls& controls = *shapeControls_[static_cast<std::size_t>(kind)];
   auto* page = new QWidget(area);
 
-  auto* picture = new QLabel(page);
-  picture->setPixmap(QPixmap(QString::fromLatin1(kShapePictures[static_cast<int>(kind)])));
-  picture->setFixedSize(123, 101);
-  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* picture = new ShapePicture(QString::fromLatin1(kShapePictures[static_cast<int>(kind)]), page);
 
   auto* fields = new QGridLayout;
   int row = 0;

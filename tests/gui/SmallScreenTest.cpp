@@ -1,5 +1,6 @@
-// The window on small screens: it fits down to 1024 x 600, where a page scrolls instead of
-// being cut off, and a larger window gives its extra room to the plots.
+// The window on small screens and at 200%: it fits down to 1024 x 600, where a page scrolls
+// instead of being cut off, a larger window gives its extra room to the plots, and pictures
+// are drawn at the screen's resolution.
 
 #include <QAction>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QStyleOptionComboBox>
 
 #include "controls/ControlIds.h"
+#include "gui/DlgCalcInertia.h"
 #include "WindowFixture.h"
 
 namespace zolt {
@@ -128,6 +130,37 @@ class SmallScreenTest : public QObject {
         }
       }
     }
+  }
+
+  // At 200% a shape picture is drawn with twice the detail, not as a bitmap blown up: a blown-up
+  // bitmap has every 2 x 2 block of pixels in one colour.
+  void shapePicturesAreSharpAtTwiceTheScale() {
+    ZoltMotorSizerDlg& window = fixture_.OpenWindow();
+    window.RotaryPageDialog().OnCalculatorClicked();
+    DlgCalcInertia& calculator = *window.RotaryPageDialog().Calculator();
+    for (int shape = 0; shape < kShapeKindCount; ++shape) {
+      QWidget* page = calculator.ShapePageWidget(static_cast<ShapeKind>(shape));
+      QWidget* picture = nullptr;
+      for (QWidget* child : page->findChildren<QWidget*>()) {
+        if (child->size() == QSize(123, 101)) picture = child;
+      }
+      QVERIFY(picture != nullptr);
+      QImage image(picture->size() * 2, QImage::Format_RGB32);
+      image.setDevicePixelRatio(2);
+      image.fill(Qt::white);
+      picture->render(&image);
+      int detailed = 0;
+      for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+          const QRgb corner = image.pixel(x, y);
+          if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner || image.pixel(x + 1, y + 1) != corner) {
+            ++detailed;
+          }
+        }
+      }
+      QVERIFY2(detailed > 300, qPrintable(QStringLiteral("shape %1: %2 blocks with detail").arg(shape).arg(detailed)));
+    }
+    calculator.hide();
   }
 };
 
