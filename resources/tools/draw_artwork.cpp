@@ -1,8 +1,9 @@
 // Draws the program's artwork into a resources folder: the banner, the application icon at its
 // sizes (rendered from icons/zoltmotorsizer.svg) and the six shape pictures of the inertia
-// calculator. Run it again after changing a drawing; see README.md beside it.
+// calculator (SVG, so they stay sharp at any scale). Run it again after changing a drawing; see README.md beside it.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QTextStream>
 
 #include <cmath>
@@ -102,9 +104,12 @@ void Axis(QPainter& p, QPointF tail, QPointF tip, QPointF labelAt) {
   ArrowHead(p, tip, tail, kAxis, 5.0, 2.3);
   QFont font = LabelFont();
   font.setBold(true);
-  p.setFont(font);
-  p.setPen(kAxis);
-  p.drawText(QRectF(labelAt.x() - 10, labelAt.y() - 6, 20, 12), Qt::AlignCenter, QStringLiteral("X"));
+  const QFontMetricsF metrics(font);
+  const QString x = QStringLiteral("X");
+  QPainterPath glyph;
+  glyph.addText(labelAt.x() - metrics.horizontalAdvance(x) / 2.0,
+                labelAt.y() + (metrics.ascent() - metrics.descent()) / 2.0, font, x);
+  p.fillPath(glyph, kAxis);
 }
 
 enum class Anchor { Left, Centre, Right };
@@ -114,7 +119,6 @@ void Label(QPainter& p, const QString& text, QPointF at, Anchor anchor, double a
   const QFont font = LabelFont();
   const QFontMetricsF metrics(font);
   const double w = metrics.horizontalAdvance(text);
-  const double h = metrics.height();
   double left = 0.0;
   switch (anchor) {
     case Anchor::Left: left = 0.0; break;
@@ -124,9 +128,10 @@ void Label(QPainter& p, const QString& text, QPointF at, Anchor anchor, double a
   p.save();
   p.translate(at);
   p.rotate(angle);
-  p.setFont(font);
-  p.setPen(kDimension);
-  p.drawText(QRectF(left, -h / 2.0, w + 1.0, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+  // As outlines, so the picture looks the same wherever it is drawn, whatever fonts are there.
+  QPainterPath glyphs;
+  glyphs.addText(left, (metrics.ascent() - metrics.descent()) / 2.0, font, text);
+  p.fillPath(glyphs, kDimension);
   p.restore();
 }
 
@@ -189,16 +194,26 @@ void PrepareShapePainter(QPainter& p) {
   p.translate(0.5, 0.5);
 }
 
-QImage BlankShape() {
-  QImage image(kShapeWidth, kShapeHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
+// A shape picture as SVG, so it stays sharp at any scale: white, then the drawing.
+void SaveShape(const std::function<void(QPainter&)>& draw, const QString& path) {
+  QDir().mkpath(QFileInfo(path).path());
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(kShapeWidth, kShapeHeight));
+  svg.setViewBox(QRect(0, 0, kShapeWidth, kShapeHeight));
+  svg.setTitle(QFileInfo(path).completeBaseName());
+  QPainter p(&svg);
+  p.fillRect(QRect(0, 0, kShapeWidth, kShapeHeight), Qt::white);
+  PrepareShapePainter(p);
+  draw(p);
+  if (!p.end()) {
+    QTextStream(stderr) << "cannot write " << path << "\n";
+    std::exit(1);
+  }
+  QTextStream(stdout) << path << "\n";
 }
 
-QImage SolidCylinder() {
-  QImage image = BlankShape();
-  QPainter p(&image);
-  PrepareShapePainter(p);
+void SolidCylinder(QPainter& p) {
   const double cx = 46, top = 24, bottom = 74, rx = 22, ry = 6.5;
   UprightCylinder(p, cx, top, bottom, rx, ry, 0.0);
   Axis(p, {cx, 86}, {cx, 3}, {cx + 7, 8});
@@ -212,13 +227,9 @@ QImage SolidCylinder() {
   Extension(p, {cx + rx + 2, bottom}, {cx + rx + 13, bottom});
   Dimension(p, {cx + rx + 10, top}, {cx + rx + 10, bottom});
   Label(p, QStringLiteral("LENGTH"), {cx + rx + 14, (top + bottom) / 2}, Anchor::Left);
-  return image;
 }
 
-QImage HollowCylinder() {
-  QImage image = BlankShape();
-  QPainter p(&image);
-  PrepareShapePainter(p);
+void HollowCylinder(QPainter& p) {
   const double cx = 46, top = 28, bottom = 74, rx = 22, ry = 6.5, hole = 11;
   UprightCylinder(p, cx, top, bottom, rx, ry, hole);
   Axis(p, {cx, 86}, {cx, 3}, {cx - 7, 7});
@@ -237,13 +248,9 @@ QImage HollowCylinder() {
   Extension(p, {cx + rx + 2, bottom}, {cx + rx + 13, bottom});
   Dimension(p, {cx + rx + 10, top}, {cx + rx + 10, bottom});
   Label(p, QStringLiteral("LENGTH"), {cx + rx + 14, (top + bottom) / 2}, Anchor::Left);
-  return image;
 }
 
-QImage SolidRectangle() {
-  QImage image = BlankShape();
-  QPainter p(&image);
-  PrepareShapePainter(p);
+void SolidRectangle(QPainter& p) {
   // Front face, and the depth (width) drawn obliquely up and to the right.
   const double left = 40, right = 90, top = 40, bottom = 66;
   const QPointF depth(16, -13);
@@ -284,13 +291,9 @@ QImage SolidRectangle() {
   Extension(p, fTL + depth + away * 0.3, fTL + depth + away * 1.3);
   Dimension(p, fTL + away, fTL + depth + away);
   Label(p, QStringLiteral("WIDTH"), fTL + depth / 2 + away + QPointF(-5, -4), Anchor::Right);
-  return image;
 }
 
-QImage Sphere() {
-  QImage image = BlankShape();
-  QPainter p(&image);
-  PrepareShapePainter(p);
+void Sphere(QPainter& p) {
   const QPointF c(46, 48);
   const double r = 30;
   QRadialGradient light(c + QPointF(-r * 0.4, -r * 0.4), r * 1.5);
@@ -311,13 +314,9 @@ QImage Sphere() {
   Extension(p, {c.x() + r, c.y() + 4}, {c.x() + r, 95});
   Dimension(p, {c.x() - r, 91}, {c.x() + r, 91});
   Label(p, QStringLiteral("DIAMETER"), {c.x() + r + 3, 91}, Anchor::Left);
-  return image;
 }
 
-QImage Cone() {
-  QImage image = BlankShape();
-  QPainter p(&image);
-  PrepareShapePainter(p);
+void Cone(QPainter& p) {
   const double cx = 50, apex = 16, base = 74, rx = 28, ry = 7;
   UprightCone(p, cx, apex, base, 0.0, rx, ry);
   Axis(p, {cx, base + ry + 4}, {cx, 3}, {cx - 7, 7});
@@ -329,13 +328,9 @@ QImage Cone() {
   Extension(p, {cx - rx - 2, base}, {cx - rx - 12, base});
   Dimension(p, {cx - rx - 9, apex}, {cx - rx - 9, base});
   Label(p, QStringLiteral("HEIGHT"), {cx - rx - 15, (apex + base) / 2}, Anchor::Centre, -90.0);
-  return image;
 }
 
-QImage FrustumCone() {
-  QImage image = BlankShape();
-  QPainter p(&image);
-  PrepareShapePainter(p);
+void FrustumCone(QPainter& p) {
   const double cx = 50, top = 26, base = 74, topRx = 14, rx = 28, ry = 7;
   UprightCone(p, cx, top, base, topRx, rx, ry);
   Axis(p, {cx, base + ry + 4}, {cx, 3}, {cx - 7, 7});
@@ -351,7 +346,6 @@ QImage FrustumCone() {
   Extension(p, {cx - rx - 2, base}, {cx - rx - 12, base});
   Dimension(p, {cx - rx - 9, top}, {cx - rx - 9, base});
   Label(p, QStringLiteral("HEIGHT"), {cx - rx - 15, (top + base) / 2}, Anchor::Centre, -90.0);
-  return image;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -436,12 +430,12 @@ int main(int argc, char** argv) {
   }
   Save(Banner(RenderSvg(svg, 58)), out + QStringLiteral("/banner.png"));
 
-  const std::pair<const char*, std::function<QImage()>> shapes[] = {
+  const std::pair<const char*, std::function<void(QPainter&)>> shapes[] = {
       {"solid-cylinder", SolidCylinder}, {"hollow-cylinder", HollowCylinder},
       {"solid-rectangle", SolidRectangle}, {"sphere", Sphere},
       {"cone", Cone}, {"frustum-cone", FrustumCone}};
   for (const auto& [name, draw] : shapes) {
-    Save(draw(), QStringLiteral("%1/shapes/%2.png").arg(out, QString::fromLatin1(name)));
+    SaveShape(draw, QStringLiteral("%1/shapes/%2.svg").arg(out, QString::fromLatin1(name)));
   }
   return 0;
 }

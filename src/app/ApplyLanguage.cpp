@@ -1,7 +1,5 @@
 #include "app/ApplyLanguage.h"
 
-#include "app/InterfaceTexts.h"
-
 namespace zolt {
 namespace {
 
@@ -29,7 +27,16 @@ void ApplyGraphTexts(PageControls& page, TextScope pageScope, bool chinese) {
   }
 }
 
+void ApplyMenuTexts(MainWindowControls& window, bool chinese) {
+  for (const MenuText& text : MenuTexts()) window.SetMenuText(text.item, chinese ? text.chinese : text.english);
+}
+
 }  // namespace
+
+InterfaceLanguage ShownLanguage(const MainWindowControls& window) {
+  return window.LanguageButtonCaption() == kLanguageButtonWhileChinese ? InterfaceLanguage::Chinese
+                                                                       : InterfaceLanguage::English;
+}
 
 void ApplyLanguage(MainWindowControls& window, MessageTable& messages, InterfaceLanguage language) {
   const int selection = window.TabSelection();
@@ -39,6 +46,9 @@ void ApplyLanguage(MainWindowControls& window, MessageTable& messages, Interface
 
   const bool chinese = IsChinese(language);
   window.InsertTab(0, chinese ? kTabText.chinese : kTabText.english);
+  if (window.RotaryTabChosen() && window.RotaryPage() != nullptr) {
+    window.InsertTab(1, chinese ? kRotaryTabText.chinese : kRotaryTabText.english);
+  }
   ApplyPageTexts(*linear, TextScope::LinearPage, chinese);
   ApplyGraphTexts(*linear, TextScope::LinearPage, chinese);
   FillMessageTable(messages, language);
@@ -48,6 +58,7 @@ void ApplyLanguage(MainWindowControls& window, MessageTable& messages, Interface
     const InterfaceText& calculator = CalculatorButtonText();
     rotary->SetText(calculator.id, chinese ? calculator.chinese : calculator.english);
   }
+  ApplyMenuTexts(window, chinese);
   window.SelectTab(selection);
 }
 
@@ -62,8 +73,11 @@ void OnLanguageButton(MainWindowControls& window, MessageTable& messages) {
 }
 
 void OnResumeFromSleep(MainWindowControls& window, MessageTable& messages) {
-  const bool chineseShown = window.LanguageButtonCaption() == kLanguageButtonWhileChinese;
-  ApplyLanguage(window, messages, chineseShown ? InterfaceLanguage::Chinese : InterfaceLanguage::English);
+  ApplyLanguage(window, messages, ShownLanguage(window));
+}
+
+void OnRotaryTabChosen(MainWindowControls& window, MessageTable& messages) {
+  ApplyLanguage(window, messages, ShownLanguage(window));
 }
 
 }  // namespace zolt

@@ -96,8 +96,18 @@ constexpr PlotTexts kGraphTexts[] = {
      "转矩(N-m)"},
 };
 
+constexpr MenuText kMenuTexts[] = {
+    {MenuItem::ViewMenu, "&View", "视图(&V)"},
+    {MenuItem::RotaryTab, "&Direct-Drive Rotary", "直驱旋转电机(&D)"},
+    {MenuItem::ToolsMenu, "&Tools", "工具(&T)"},
+    {MenuItem::InertiaCalculator, "&Inertia Calculator…", "惯量计算器(&I)…"},
+    {MenuItem::HelpMenu, "&Help", "帮助(&H)"},
+    {MenuItem::About, "&About ZoltMotorSizer", "关于 ZoltMotorSizer(&A)"},
+};
+
 }  // namespace
 
+std::span<const MenuText> MenuTexts() { return kMenuTexts; }
 std::span<const InterfaceText> PageTexts() { return kPageTexts; }
 const InterfaceText& CalculatorButtonText() { return kCalculatorButton; }
 std::span<const PlotTexts> GraphTexts() { return kGraphTexts; }

@@ -4,12 +4,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "gui/DisplayField.h"
+#include "gui/ShapePicture.h"
 
 namespace zolt {
 namespace {
@@ -19,8 +19,16 @@ namespace iid = inertia_ids;
 QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr const char* kShapePictures[kShapeKindCount] = {
-    ":/shapes/solid-cylinder.png", ":/shapes/hollow-cylinder.png", ":/shapes/solid-rectangle.png",
-    ":/shapes/sphere.png",         ":/shapes/cone.png",            ":/shapes/frustum-cone.png"};
+    ":/shapes/solid-cylinder.svg", ":/shapes/hollow-cylinder.svg", ":/shapes/solid-rectangle.svg",
+    ":/shapes/sphere.svg",         ":/shapes/cone.svg",            ":/shapes/frustum-cone.svg"};
+
+// A field's label is its buddy, and label and unit are its accessible name: "Length (m)".
+QLabel* LabelFor(QWidget* field, std::string_view label, std::string_view unit, QWidget* parent) {
+  auto* labelWidget = new QLabel(ToQt(label), parent);
+  labelWidget->setBuddy(field);
+  field->setAccessibleName(unit.empty() ? ToQt(label) : ToQt(label) + QStringLiteral(" (%1)").arg(ToQt(unit)));
+  return labelWidget;
+}
 
 QPushButton* MakeButton(std::string_view text, QWidget* parent) {
   auto* button = new QPushButton(ToQt(text), parent);
@@ -39,7 +47,7 @@ DlgCalcInertia::DlgCalcInertia(PageControls& rotaryPage, MessagePresenter& prese
   auto* shapeList = new QComboBox(this);
   controls_.Bind(iid::kShapeList, shapeList);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(ToQt(kObjectShapeLabel), this));
+  top->addWidget(LabelFor(shapeList, kObjectShapeLabel, {}, this));
   top->addWidget(shapeList, 1);
 
   auto* area = new QWidget(this);
@@ -62,7 +70,7 @@ DlgCalcInertia::DlgCalcInertia(PageControls& rotaryPage, MessagePresenter& prese
   controls_.Bind(iid::kCalculate, calculate);
   controls_.Bind(iid::kAccept, accept);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(new QLabel(ToQt(kCalcInertiaLabel), this));
+  bottom->addWidget(LabelFor(result, kCalcInertiaLabel, kCalcInertiaUnit, this));
   bottom->addWidget(result, 1);
   bottom->addWidget(new QLabel(ToQt(kCalcInertiaUnit), this));
   bottom->addWidget(calculate);
@@ -99,17 +107,14 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
   WidgetControls& controls = *shapeControls_[static_cast<std::size_t>(kind)];
   auto* page = new QWidget(area);
 
-  auto* picture = new QLabel(page);
-  picture->setPixmap(QPixmap(QString::fromLatin1(kShapePictures[static_cast<int>(kind)])));
-  picture->setFixedSize(123, 101);
-  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* picture = new ShapePicture(QString::fromLatin1(kShapePictures[static_cast<int>(kind)]), page);
 
   auto* fields = new QGridLayout;
   int row = 0;
   const auto addField = [&](const FieldDescription& field) {
-    fields->addWidget(new QLabel(ToQt(field.label), page), row, 0);
     auto* edit = MakeEntryField(page);
     controls.Bind(field.id, edit);
+    fields->addWidget(LabelFor(edit, field.label, field.unit, page), row, 0);
     fields->addWidget(edit, row, 1);
     fields->addWidget(new QLabel(ToQt(field.unit), page), row, 2);
     ++row;
@@ -124,9 +129,9 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
   addField(kMassField);
   addRadio(shape.densityRadio);
   if (shape.densityOnlyDimension) addField(*shape.densityOnlyDimension);
-  fields->addWidget(new QLabel(ToQt(kMaterialField.label), page), row, 0);
   auto* material = new QComboBox(page);
   controls.Bind(kMaterialField.id, material);
+  fields->addWidget(LabelFor(material, kMaterialField.label, {}, page), row, 0);
   fields->addWidget(material, row++, 1, 1, 2);
   addField(kDensityField);
   fields->setRowStretch(row, 1);

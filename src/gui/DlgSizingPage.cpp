@@ -51,6 +51,7 @@ T* DlgSizingPage::Make(ControlId controlId) {
     widget->setDefault(false);
   }
   controls_.Bind(controlId, widget);
+  if ((widget->focusPolicy() & Qt::TabFocus) != 0) readingOrder_.push_back(widget);
   return widget;
 }
 
@@ -70,6 +71,8 @@ DlgSizingPage::DlgSizingPage(MotorKind kind, const MessageTable& messages, std::
   columns->addLayout(left, 0);
   columns->addWidget(BuildMotionProfileGroup(graphs), 1);
   columns->addWidget(BuildSuitableMotorGroup(), 0);
+  // Tab follows the reading order in which the groups were built, whatever the layout moved.
+  for (std::size_t i = 1; i < readingOrder_.size(); ++i) setTabOrder(readingOrder_[i - 1], readingOrder_[i]);
   Connect();
 }
 
@@ -114,16 +117,22 @@ QGroupBox* DlgSizingPage::BuildConditionsGroup() {
   int row = 1;
   for (const ConditionRow& condition : ConditionRows(logic_.Kind())) {
     grid->addWidget(Make<QLabel>(condition.label), row, 0);
+    const QString unit = QString::fromUtf8(condition.unit.data(), static_cast<qsizetype>(condition.unit.size()));
     // The rotary page has no payload entry: its "Calculator" button stands in that column.
+    QLineEdit* entry = nullptr;
     if (condition.entryIsCalculated) {
       grid->addWidget(Make<QPushButton>(id::kCalculatorButton), row, 1);
     } else {
-      grid->addWidget(Make<QLineEdit>(condition.entry), row, 1);
+      entry = Make<QLineEdit>(condition.entry);
+      grid->addWidget(entry, row, 1);
     }
-    const QString unit = QString::fromUtf8(condition.unit.data(), static_cast<qsizetype>(condition.unit.size()));
     grid->addWidget(UnitLabel(unit, group), row, 2);
-    grid->addWidget(Make<DisplayField>(condition.calculated), row, 3);
+    auto* calculated = Make<DisplayField>(condition.calculated);
+    grid->addWidget(calculated, row, 3);
     grid->addWidget(UnitLabel(unit, group), row, 4);
+    // The label's buddy is the entry where there is one.
+    controls_.NameAfterLabel(calculated, condition.label, id::kCalculatedHeading, unit);
+    if (entry != nullptr) controls_.NameAfterLabel(entry, condition.label, 0, unit);
     ++row;
   }
   grid->setColumnStretch(1, 1);
@@ -131,13 +140,16 @@ QGroupBox* DlgSizingPage::BuildConditionsGroup() {
   return group;
 }
 
-void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column, std::span<const ShownField> rows) {
+void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column, std::span<const ShownField> rows,
+                                 ControlId heading) {
   int row = firstRow;
   for (const ShownField& shown : rows) {
     grid->addWidget(Make<QLabel>(shown.label), row, column);
-    grid->addWidget(Make<DisplayField>(shown.field), row, column + 1);
+    auto* field = Make<DisplayField>(shown.field);
+    grid->addWidget(field, row, column + 1);
     const QString unit = QString::fromUtf8(shown.unit.data(), static_cast<qsizetype>(shown.unit.size()));
     grid->addWidget(UnitLabel(unit, grid->parentWidget()), row, column + 2);
+    controls_.NameAfterLabel(field, shown.label, heading, unit);
     ++row;
   }
 }
@@ -145,15 +157,15 @@ void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column, st
 QGroupBox* DlgSizingPage::BuildResultGroup() {
   auto* group = Make<QGroupBox>(id::kResultGroup);
   auto* grid = new QGridLayout(group);
+  // One column, the two loads above the four times: narrow enough for a 1024-pixel screen.
   const std::span<const ShownField> results = ResultFields(logic_.Kind());
-  AddValueRows(grid, 0, 0, results.first(2));     // the two loads
-  AddValueRows(grid, 0, 3, results.subspan(2));   // the four times
-  grid->addWidget(Make<QPushButton>(id::kCalculateProfile), 3, 0, 1, 3);
+  AddValueRows(grid, 0, 0, results);
+  const int below = static_cast<int>(results.size());
+  grid->addWidget(Make<QPushButton>(id::kCalculateProfile), below, 0, 1, 3);
   auto* hint = Make<QLabel>(id::kProfileStaleHint);
   MakeStaleHint(hint);
-  grid->addWidget(hint, 4, 0, 1, 6);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(4, 1);
+  grid->addWidget(hint, below + 1, 0, 1, 3);
+  grid->setColumnStretch(3, 1);  // the fields keep their width; the room is left beside them
   return group;
 }
 
@@ -167,9 +179,16 @@ QGroupBox* DlgSizingPage::BuildSuitableMotorGroup() {
                                     std::pair{id::kSuitableMotorsLabel, id::kSuitableMotors}}) {
     grid->addWidget(Make<QLabel>(label), row, 0);
     auto* combo = Make<QComboBox>(list);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // As wide as its longest entry, so no family or motor name is cut short.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->setMinimumContentsLength(14);
     grid->addWidget(combo, row, 1, 1, 2);
+    controls_.NameAfterLabel(combo, label, 0, QString());
+    // Qt keeps a list's smallest width from before its entries came: follow the entries.
+    const auto fitEntries = [combo] { combo->setMinimumWidth(combo->sizeHint().width()); };
+    connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, fitEntries);
+    connect(combo->model(), &QAbstractItemModel::rowsRemoved, combo, fitEntries);
+    connect(combo->model(), &QAbstractItemModel::modelReset, combo, fitEntries);
     ++row;
   }
   const std::span<const ShownField> motor = MotorFields(logic_.Kind());
@@ -182,7 +201,8 @@ QGroupBox* DlgSizingPage::BuildSuitableMotorGroup() {
 
   auto* application = Make<QGroupBox>(id::kApplicationGroup);
   auto* applicationGrid = new QGridLayout(application);
-  AddValueRows(applicationGrid, 0, 0, ApplicationFields(logic_.Kind()));
+  // Named with their group's title: the motor group has fields of the same labels.
+  AddValueRows(applicationGrid, 0, 0, ApplicationFields(logic_.Kind()), id::kApplicationGroup);
   applicationGrid->setColumnStretch(1, 1);
   grid->addWidget(application, row++, 0, 1, 3);
   grid->setRowStretch(row, 1);
@@ -197,7 +217,11 @@ QGroupBox* DlgSizingPage::BuildMotionProfileGroup(GraphWidgetFactory& graphs) {
     GraphControl* control = nullptr;
     QWidget* graph = graphs.CreateGraph(group, &control);
     if (graph == nullptr) continue;
-    graph->setMinimumSize(420, 240);
+    // Small enough that a page fits the width of a 1024-pixel screen.
+    graph->setMinimumSize(280, 200);
+    // A plot is looked at, not typed into: it is no tab stop.
+    graph->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : graph->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
     controls_.Bind(graphId, graph);
     controls_.BindGraph(graphId, control);
     layout->addWidget(graph, 1);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/MessageTable.h"
 #include "gui/MessagePresenter.h"
@@ -43,13 +44,15 @@ class DlgSizingPage : public QWidget {
   QGroupBox* BuildResultGroup();
   QGroupBox* BuildSuitableMotorGroup();
   QGroupBox* BuildMotionProfileGroup(GraphWidgetFactory& graphs);
-  void AddValueRows(QGridLayout* grid, int firstRow, int column, std::span<const ShownField> rows);
+  void AddValueRows(QGridLayout* grid, int firstRow, int column, std::span<const ShownField> rows,
+                    ControlId heading = 0);
   template <typename T>
   T* Make(ControlId id);
   void Connect();
 
   WidgetControls controls_;
   SizingPage logic_;
+  std::vector<QWidget*> readingOrder_;  // the page's tab stops, in the order they are read
 };
 
 class DlgLinearMotor final : public DlgSizingPage {

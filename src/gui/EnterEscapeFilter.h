@@ -6,7 +6,8 @@ namespace zolt {
 
 // Installed on the application: key presses of Enter (main and keypad) and Escape are swallowed
 // before any window sees them, so neither presses a default button nor closes a window. Inside a
-// message box they dismiss the box as usual.
+// message box they dismiss the box as usual, and in an open drop-down list or menu they choose
+// or close it.
 class EnterEscapeFilter final : public QObject {
   Q_OBJECT
  public:

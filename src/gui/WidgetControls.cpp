@@ -26,6 +26,23 @@ void WidgetControls::Bind(ControlId id, QWidget* widget) {
   binding.widget = widget;
   binding.edit = qobject_cast<QLineEdit*>(widget);
   binding.combo = qobject_cast<QComboBox*>(widget);
+  widget->setObjectName(QStringLiteral("control%1").arg(id));
+}
+
+void WidgetControls::NameAfterLabel(QWidget* field, ControlId label, ControlId heading, const QString& unit) {
+  if (auto* labelWidget = WidgetAs<QLabel>(label)) labelWidget->setBuddy(field);
+  namedFields_.push_back(NamedField{field, label, heading, unit});
+  NameFieldsAfter(label);
+}
+
+void WidgetControls::NameFieldsAfter(ControlId label) {
+  for (const NamedField& named : namedFields_) {
+    if (named.field.isNull() || (named.label != label && named.heading != label)) continue;
+    QString name = ToQt(Text(named.label));
+    if (named.heading != 0) name += QStringLiteral(", ") + ToQt(Text(named.heading));
+    if (!named.unit.isEmpty()) name += QStringLiteral(" (%1)").arg(named.unit);
+    named.field->setAccessibleName(name);
+  }
 }
 
 void WidgetControls::BindGraph(ControlId id, GraphControl* graph) { graphs_[id] = graph; }
@@ -86,6 +103,7 @@ void WidgetControls::SetText(ControlId id, std::string_view text) {
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     group->setTitle(ToQt(text));
   }
+  NameFieldsAfter(id);
 }
 
 bool WidgetControls::IsChecked(ControlId id) const {
@@ -104,6 +122,18 @@ void WidgetControls::SetChecked(ControlId id, bool checked) {
   button->setAutoExclusive(false);
   button->setChecked(checked);
   button->setAutoExclusive(exclusive);
+  if (exclusive && checked) MakeTheGroupsTabStop(button);
+}
+
+void WidgetControls::MakeTheGroupsTabStop(QAbstractButton* checked) {
+  // Tab enters an exclusive group at its checked button, as Qt arranges after a click.
+  if (checked->parentWidget() == nullptr) return;
+  for (QAbstractButton* member : checked->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+    if (!member->autoExclusive()) continue;
+    const Qt::FocusPolicy policy = member->focusPolicy();
+    member->setFocusPolicy(member == checked ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                             : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  }
 }
 
 void WidgetControls::SetEnabled(ControlId id, bool enabled) {

@@ -6,10 +6,12 @@
 #include <QWidget>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "gui/MessagePresenter.h"
 #include "controls/PageControls.h"
 
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 
@@ -29,7 +31,12 @@ class WidgetControls final : public PageControls {
  public:
   WidgetControls(QWidget* owner, MessagePresenter& presenter);
 
+  // The widget takes the object name "control<id>", so tools and tests find it by its id.
   void Bind(ControlId id, QWidget* widget);
+  // The label `label` becomes the buddy label of `field`, and the field's accessible name
+  // follows the label's text in every language: the label, the heading `heading` of its column
+  // or group when one is given (0: none), and the unit: "Max Velocity, Calculated (m/s)".
+  void NameAfterLabel(QWidget* field, ControlId label, ControlId heading, const QString& unit);
   void BindGraph(ControlId id, GraphControl* graph);
   QWidget* Widget(ControlId id) const;
   template <typename T>
@@ -74,6 +81,8 @@ class WidgetControls final : public PageControls {
   void AddAllPendingEntries() const;
   void ScheduleAddingPendingEntries() const;
   QComboBox* Combo(ControlId id) const;
+  void NameFieldsAfter(ControlId label);
+  static void MakeTheGroupsTabStop(QAbstractButton* checked);
 
   QWidget* owner_;
   MessagePresenter& presenter_;
@@ -81,6 +90,13 @@ class WidgetControls final : public PageControls {
   mutable std::unordered_map<ControlId, Binding> bindings_;
   mutable bool addingScheduled_ = false;
   std::unordered_map<ControlId, GraphControl*> graphs_;
+  struct NamedField {
+    QPointer<QWidget> field;
+    ControlId label;
+    ControlId heading;
+    QString unit;
+  };
+  std::vector<NamedField> namedFields_;
 };
 
 }  // namespace zolt

@@ -1,10 +1,16 @@
 #include "gui/ZoltMotorSizerDlg.h"
 
-#include <QHBoxLayout>
+#include <algorithm>
+
+#include <QAction>
 #include <QIcon>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -12,45 +18,95 @@
 #include "gui/Banner.h"
 
 namespace zolt {
+namespace {
+
+QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A page scrolls where the window is smaller than the page; where it is larger, the page grows
+// and its plots take the extra space.
+QScrollArea* InScrollArea(QWidget* page, QWidget* parent) {
+  auto* area = new QScrollArea(parent);
+  area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  // Tab passes it by to the fields inside, and it scrolls to the field Tab reaches.
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setWidget(page);
+  return area;
+}
+
+}  // namespace
 
 ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresenter& presenter,
-                                     std::string databaseFolder) {
+                                     std::string databaseFolder)
+    : presenter_(presenter) {
+  // Resizable by its border, minimise and close, but no maximise box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/256x256/zoltmotorsizer.png")));
   setWindowTitle(QString::fromUtf8(kWindowTitle));
 
+  menu_ = std::make_unique<MainMenu>(this);
   banner_ = new Banner(QPixmap(QStringLiteral(":/banner.png")), this);
-
+  // Created first, so it has the initial focus and is the first tab stop.
   languageButton_ = new QPushButton(QString::fromUtf8(kLanguageButtonWhileEnglish), this);
+  languageButton_->setObjectName(QStringLiteral("languageButton"));
   languageButton_->setAutoDefault(false);
   tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("tabs"));
   tabs_->setFocusPolicy(Qt::NoFocus);
+  // The language button stands at the right end of the tab strip.
+  tabs_->setCornerWidget(languageButton_, Qt::TopRightCorner);
 
-  auto* bar = new QHBoxLayout;
-  bar->addStretch(1);
-  bar->addWidget(languageButton_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
+  layout->setMenuBar(menu_->Bar());
   layout->addWidget(banner_);
-  layout->addLayout(bar);
   layout->addWidget(tabs_, 1);
 
-  // Both pages are children of the tab area; only the linear page gets a tab.
+  // Both pages live in the tab area; only the linear page has a tab until the user asks for the
+  // rotary page's.
   tabs_->clear();
   linearPage_ = new DlgLinearMotor(messages_, databaseFolder, graphs, presenter, tabs_);
   rotaryPage_ = new DlgDDR(messages_, databaseFolder, graphs, presenter, this, tabs_);
-  tabs_->insertTab(0, linearPage_, QString::fromUtf8(kTabText.english));
+  linearPage_->setObjectName(QStringLiteral("linearPage"));
+  rotaryPage_->setObjectName(QStringLiteral("rotaryPage"));
+  linearArea_ = InScrollArea(linearPage_, tabs_);
+  rotaryArea_ = InScrollArea(rotaryPage_, tabs_);
+  tabs_->insertTab(0, linearArea_, QString::fromUtf8(kTabText.english));
   linearPage_->OnInitDialog();
   rotaryPage_->OnInitDialog();
-  rotaryPage_->hide();
+  rotaryArea_->hide();
   SelectTab(0);
 
-  connect(tabs_, &QTabWidget::currentChanged, this, &ZoltMotorSizerDlg::OnTabSelectionChanged);
   connect(languageButton_, &QPushButton::clicked, this, &ZoltMotorSizerDlg::OnLanguageButtonClicked);
+  connect(menu_->Action(MenuItem::RotaryTab), &QAction::toggled, this,
+          [this] { OnRotaryTabChosen(*this, messages_); });
+  connect(menu_->Action(MenuItem::InertiaCalculator), &QAction::triggered, this,
+          &ZoltMotorSizerDlg::OnInertiaCalculator);
+  connect(menu_->Action(MenuItem::About), &QAction::triggered, this, &ZoltMotorSizerDlg::OnAbout);
   ApplyLanguage(*this, messages_, InterfaceLanguage::English);
+  resize(InitialSize());
 }
 
 ZoltMotorSizerDlg::~ZoltMotorSizerDlg() = default;
+
+QSize ZoltMotorSizerDlg::InitialSize() const {
+  // The whole page with the bars above it, where the screen has room for it.
+  const QSize tabChrome = tabs_->sizeHint() - linearArea_->sizeHint();
+  const QSize page = linearPage_->sizeHint();
+  const int above = menu_->Bar()->sizeHint().height() + banner_->sizeHint().height() + 2 * layout()->spacing();
+  // Room for the title bar and border the window manager adds.
+  const QSize available = screen()->availableGeometry().size() - QSize(10, 40);
+  // Wide enough for plots worth reading.
+  QSize wanted(std::max(page.width() + tabChrome.width(), 1280), page.height() + tabChrome.height() + above);
+  // A page taller than the screen scrolls up and down, and its scroll bar takes some width.
+  if (wanted.height() > available.height()) {
+    wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  }
+  return wanted.boundedTo(available);
+}
 
 void ZoltMotorSizerDlg::OnLanguageButtonClicked() {
   OnLanguageButton(*this, messages_);
@@ -68,15 +124,14 @@ void ZoltMotorSizerDlg::FollowLanguage() {
   rotaryPage_->Logic().RefreshEntryWarnings();
 }
 
-void ZoltMotorSizerDlg::OnTabSelectionChanged(int index) {
-  if (selectingFromProgram_) return;
-  if (index == 0) {
-    linearPage_->show();
-    rotaryPage_->hide();
-  } else if (index == 1) {
-    rotaryPage_->show();
-    linearPage_->hide();
-  }
+void ZoltMotorSizerDlg::OnInertiaCalculator() {
+  menu_->Action(MenuItem::RotaryTab)->setChecked(true);
+  tabs_->setCurrentWidget(rotaryArea_);
+  rotaryPage_->OnCalculatorClicked();
+}
+
+void ZoltMotorSizerDlg::OnAbout() {
+  presenter_.Show(this, QString::fromUtf8(IsChinese(ShownLanguage(*this)) ? kAboutChinese : kAboutEnglish));
 }
 
 int ZoltMotorSizerDlg::TabSelection() const { return tabs_->currentIndex(); }
@@ -88,23 +143,24 @@ void ZoltMotorSizerDlg::ClearTabs() {
 
 void ZoltMotorSizerDlg::InsertTab(int index, std::string_view text) {
   const QSignalBlocker quiet(tabs_);
-  tabs_->insertTab(index, linearPage_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  tabs_->insertTab(index, index == 1 ? rotaryArea_ : linearArea_, ToQt(text));
 }
 
 void ZoltMotorSizerDlg::SelectTab(int index) {
-  selectingFromProgram_ = true;
+  const QSignalBlocker quiet(tabs_);
   tabs_->setCurrentIndex(index);
-  selectingFromProgram_ = false;
 }
 
 std::string ZoltMotorSizerDlg::LanguageButtonCaption() const { return languageButton_->text().toStdString(); }
 
-void ZoltMotorSizerDlg::SetLanguageButtonCaption(std::string_view caption) {
-  languageButton_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-}
+void ZoltMotorSizerDlg::SetLanguageButtonCaption(std::string_view caption) { languageButton_->setText(ToQt(caption)); }
 
 PageControls* ZoltMotorSizerDlg::LinearPage() { return linearPage_ ? &linearPage_->Controls() : nullptr; }
 
 PageControls* ZoltMotorSizerDlg::RotaryPage() { return rotaryPage_ ? &rotaryPage_->Controls() : nullptr; }
+
+bool ZoltMotorSizerDlg::RotaryTabChosen() const { return menu_->Action(MenuItem::RotaryTab)->isChecked(); }
+
+void ZoltMotorSizerDlg::SetMenuText(MenuItem item, std::string_view text) { menu_->SetText(item, text); }
 
 }  // namespace zolt

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "app/ApplyLanguage.h"
 #include "app/MessageTable.h"
 #include "gui/DlgSizingPage.h"
+#include "gui/MainMenu.h"
 #include "gui/MessagePresenter.h"
 #include "gui/QtOwnTexts.h"
 #include "plot/GraphWidgetFactory.h"
 
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace zolt {
 
-// The main window: the banner, the language button and the tab control with the linear page.
-// The rotary page exists, is kept up to date and stays hidden: no tab shows it.
+// The main window: the menu bar, the banner, and the tab control with the language button at
+// the right end of its tab strip. The linear page has a tab; the rotary page exists, is kept up
+// to date and stays hidden until the user adds its tab from the View menu. Each page scrolls
+// when the window is smaller than the page.
 class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   Q_OBJECT
  public:
@@ -27,10 +32,14 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   DlgDDR& RotaryPageDialog() { return *rotaryPage_; }
   QTabWidget* Tabs() const { return tabs_; }
   QPushButton* LanguageButton() const { return languageButton_; }
+  const MainMenu& Menu() const { return *menu_; }
   const MessageTable& Messages() const { return messages_; }
 
   void OnLanguageButtonClicked();
   void OnResumeFromSleep();
+  // Tools -> "Inertia Calculator…": the rotary page's tab, shown, and its calculator opened.
+  void OnInertiaCalculator();
+  void OnAbout();
 
   // MainWindowControls
   int TabSelection() const override;
@@ -41,13 +50,18 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   void SetLanguageButtonCaption(std::string_view caption) override;
   PageControls* LinearPage() override;
   PageControls* RotaryPage() override;
+  bool RotaryTabChosen() const override;
+  void SetMenuText(MenuItem item, std::string_view text) override;
 
  private:
   void OnTabSelectionChanged(int index);
   // What the language tables do not reach: Qt's own texts and the entries' warnings.
   void FollowLanguage();
+  QSize InitialSize() const;
 
+  MessagePresenter& presenter_;
   MessageTable messages_;
+  std::unique_ptr<MainMenu> menu_;
   QWidget* banner_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QPushButton* languageButton_ = nullptr;
@@ -55,6 +69,8 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   DlgDDR* rotaryPage_ = nullptr;
   bool selectingFromProgram_ = false;
   QtOwnTexts qtTexts_;
+  QScrollArea* linearArea_ = nullptr;
+  QScrollArea* rotaryArea_ = nullptr;
 };
 
 }  // namespace zolt

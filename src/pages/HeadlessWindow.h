@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ class HeadlessWindow final : public MainWindowControls {
   // Both pages always have their controls; typed as what they are, for callers that read back.
   MemoryControls* LinearPage() override { return &linear_; }
   MemoryControls* RotaryPage() override { return &rotary_; }
+  // The menu bar as texts; the View menu's rotary tab as a plain choice, off at the start.
+  bool RotaryTabChosen() const override { return rotaryTabChosen_; }
+  void SetMenuText(MenuItem item, std::string_view text) override { menus_[item] = text; }
+  void ChooseRotaryTab(bool chosen) { rotaryTabChosen_ = chosen; }
+  const std::map<MenuItem, std::string>& Menus() const { return menus_; }
 
  private:
   MemoryControls linear_;
@@ -49,6 +55,8 @@ class HeadlessWindow final : public MainWindowControls {
   std::vector<std::string> tabs_;
   int tabSelection_ = -1;
   std::string languageButton_;
+  bool rotaryTabChosen_ = false;
+  std::map<MenuItem, std::string> menus_;
 };
 
 }  // namespace zolt

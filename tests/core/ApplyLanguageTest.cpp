@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ class WithoutLinearPage final : public MainWindowControls {
   void SetLanguageButtonCaption(std::string_view caption) override { window_.SetLanguageButtonCaption(caption); }
   PageControls* LinearPage() override { return nullptr; }
   PageControls* RotaryPage() override { return window_.RotaryPage(); }
+  bool RotaryTabChosen() const override { return window_.RotaryTabChosen(); }
+  void SetMenuText(MenuItem item, std::string_view text) override { window_.SetMenuText(item, text); }
 
  private:
   HeadlessWindow& window_;
@@ -121,6 +124,34 @@ TEST_F(ApplyLanguageTest, WithoutLinearPageOnlyTheTabsAreEmptied) {
   EXPECT_TRUE(window.Tabs().empty());
   EXPECT_EQ(rotary.Text(id::kCalculatorButton), "Calculator");
   EXPECT_EQ(messages[MessageSlot::NoSuitableMotors], "No Suitable Motors can be found!");
+}
+
+TEST_F(ApplyLanguageTest, MenusFollowTheLanguageButton) {
+  EXPECT_EQ(window.Menus().size(), MenuTexts().size());
+  EXPECT_EQ(window.Menus().at(MenuItem::ViewMenu), "&View");
+  EXPECT_EQ(window.Menus().at(MenuItem::InertiaCalculator), "&Inertia Calculator…");
+  OnLanguageButton(window, messages);
+  EXPECT_EQ(window.Menus().at(MenuItem::ViewMenu), "视图(&V)");
+  EXPECT_EQ(window.Menus().at(MenuItem::About), "关于 ZoltMotorSizer(&A)");
+  OnResumeFromSleep(window, messages);
+  EXPECT_EQ(window.Menus().at(MenuItem::HelpMenu), "帮助(&H)");
+}
+
+// The rotary page's tab comes and goes with the View menu, in the language shown, and survives
+// a language switch with its page still selected.
+TEST_F(ApplyLanguageTest, RotaryTabWhenChosen) {
+  window.ChooseRotaryTab(true);
+  OnRotaryTabChosen(window, messages);
+  EXPECT_EQ(window.Tabs(), (std::vector<std::string>{"Linear Motor", "Direct-Drive Rotary"}));
+  EXPECT_EQ(window.TabSelection(), 0);
+  window.SelectTab(1);
+  OnLanguageButton(window, messages);
+  EXPECT_EQ(window.Tabs(), (std::vector<std::string>{"直线电机", "直驱旋转电机"}));
+  EXPECT_EQ(window.TabSelection(), 1);
+  window.ChooseRotaryTab(false);
+  OnRotaryTabChosen(window, messages);
+  EXPECT_EQ(window.Tabs(), std::vector<std::string>{"直线电机"});
+  EXPECT_EQ(linear.Text(id::kCalculateMotor), "计算电机");
 }
 
 TEST(InterfaceTextsTest, NoControlGetsTwoTextsOnOnePage) {

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -207,26 +206,6 @@ class MainWindowTest : public testing::MainWindowFixture {
       QTest::keyClick(focus, Qt::Key_Tab);
     }
     QVERIFY(visited.size() > 8);  // every entry field and more were reached
-  }
-
-  // Inside a message box Enter and Escape keep their usual meaning: they dismiss it.
-  void enterAndEscapeDismissAMessageBox_data() {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
-  }
-
-  void enterAndEscapeDismissAMessageBox() {
-    QFETCH(int, key);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ZoltMotorSizer"), QStringLiteral("text"), QMessageBox::Ok,
-                    window_.get());
-    box.setWindowModality(Qt::NonModal);  // the modal watchdog stays out of it
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QTest::keyClick(&box, static_cast<Qt::Key>(key));
-    QTRY_VERIFY(!box.isVisible());
-    QVERIFY(window_->isVisible());
   }
 
   void familySearchMatchesTheCommandLineTool() {

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 #include <memory>
 
+#include "support/RecordingPresenter.h"
 #include "controls/ControlIds.h"
 #include "database/ProgramFolder.h"
 #include "gui/DisplayField.h"
@@ -25,12 +27,6 @@ namespace id = ids;
 
 const std::string kPageCatalogue = std::string(ZOLT_FIXTURES_DIR) + "/pages/Database";
 
-class RecordingPresenter final : public MessagePresenter {
- public:
-  void Show(QWidget*, const QString& text) override { messages.append(text); }
-  QStringList messages;
-};
-
 }  // namespace
 
 class ValuesAtAGlanceTest : public QObject {
@@ -38,13 +34,17 @@ class ValuesAtAGlanceTest : public QObject {
 
  private:
   GraphWidgetFactory* graphs_ = nullptr;
-  RecordingPresenter presenter_;
+  testing::RecordingPresenter presenter_;
   std::unique_ptr<ZoltMotorSizerDlg> window_;
 
   WidgetControls& Linear() { return window_->LinearPageDialog().Controls(); }
   QWindow* Window() { return window_->windowHandle(); }
 
   void ClickOn(QWidget* widget) {
+    // A user scrolls what is out of sight into view before clicking it.
+    for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+      if (auto* area = qobject_cast<QScrollArea*>(parent)) area->ensureWidgetVisible(widget);
+    }
     QTest::mouseClick(Window(), Qt::LeftButton, {}, widget->mapTo(window_.get(), widget->rect().center()));
   }
 

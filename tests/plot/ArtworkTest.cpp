@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QTest>
 
@@ -13,6 +14,13 @@ namespace {
 bool IsLightCyan(QRgb pixel) {
   const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
   return r > 100 && g > r + 20 && b > r + 20 && std::abs(g - b) < 40;
+}
+
+// A shape picture (SVG) drawn at its size in the calculator, 123 x 101.
+QImage ShapePicture(const QString& path) {
+  QImageReader reader(path);
+  reader.setScaledSize(QSize(123, 101));
+  return reader.read();
 }
 
 }  // namespace
@@ -50,13 +58,13 @@ void ArtworkTest::iconLoadsAsPng() {
 void ArtworkTest::shapePicturesAreLightCyanSolidsOnWhite_data() {
   QTest::addColumn<QString>("path");
   for (const char* name : {"solid-cylinder", "hollow-cylinder", "solid-rectangle", "sphere", "cone", "frustum-cone"}) {
-    QTest::newRow(name) << QStringLiteral(":/shapes/%1.png").arg(QString::fromLatin1(name));
+    QTest::newRow(name) << QStringLiteral(":/shapes/%1.svg").arg(QString::fromLatin1(name));
   }
 }
 
 void ArtworkTest::shapePicturesAreLightCyanSolidsOnWhite() {
   QFETCH(QString, path);
-  const QImage picture(path);
+  const QImage picture = ShapePicture(path);
   QCOMPARE(picture.size(), QSize(123, 101));
   for (const QPoint corner : {QPoint(0, 0), QPoint(122, 0), QPoint(0, 100), QPoint(122, 100)}) {
     const QColor color(picture.pixel(corner));
@@ -76,7 +84,7 @@ void ArtworkTest::shapePicturesAreLightCyanSolidsOnWhite() {
 void ArtworkTest::everyShapeHasItsOwnPicture() {
   QSet<QByteArray> pictures;
   for (const char* name : {"solid-cylinder", "hollow-cylinder", "solid-rectangle", "sphere", "cone", "frustum-cone"}) {
-    const QImage picture(QStringLiteral(":/shapes/%1.png").arg(QString::fromLatin1(name)));
+    const QImage picture = ShapePicture(QStringLiteral(":/shapes/%1.svg").arg(QString::fromLatin1(name)));
     pictures.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
   }
   QCOMPARE(pictures.size(), 6);

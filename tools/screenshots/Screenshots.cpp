@@ -1,6 +1,8 @@
 // Fills the linear page with a sample move, presses "Calculate Profile" and "Calculate Motor" as
-// a user would, and saves the main window in English and in Chinese, then the inertia calculator.
+// a user would, and saves the main window in English and in Chinese; then opens the inertia
+// calculator from the Tools menu, saves it, and saves the rotary page it writes into.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,9 +62,10 @@ int main(int argc, char* argv[]) {
     window.LanguageButton()->click();
     Save(window, outputFolder + QStringLiteral("/screenshot-chinese.png"));
 
-    // The inertia calculator with a hollow aluminium cylinder computed from its density.
+    // Tools -> Inertia Calculator: a hollow aluminium cylinder computed from its density.
+    window.LanguageButton()->click();
+    window.Menu().Action(zolt::MenuItem::InertiaCalculator)->trigger();
     zolt::DlgDDR& rotary = window.RotaryPageDialog();
-    rotary.OnCalculatorClicked();
     zolt::DlgCalcInertia& calculator = *rotary.Calculator();
     namespace iid = zolt::inertia_ids;
     zolt::WidgetControls& list = calculator.Controls();
@@ -78,6 +81,17 @@ int main(int argc, char* argv[]) {
     }
     list.WidgetAs<QAbstractButton>(iid::kCalculate)->click();
     Save(calculator, outputFolder + QStringLiteral("/screenshot-inertia.png"));
+
+    // "Accept": the rotary page, its tab added by the Tools menu, with the payload inertia, and
+    // a quarter turn in 0.4 s calculated on it.
+    list.WidgetAs<QAbstractButton>(iid::kAccept)->click();
+    zolt::WidgetControls& rotaryPage = rotary.Controls();
+    for (const auto& [field, text] : {std::pair{id::kRotationTimeEntry, "0.4"}, std::pair{id::kRotationAngleEntry, "90"},
+                                      std::pair{id::kDwellTimeEntry, "0.2"}, std::pair{id::kFrictionEntry, "0.5"}}) {
+      rotaryPage.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
+    }
+    rotaryPage.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();
+    Save(window, outputFolder + QStringLiteral("/screenshot-rotary.png"));
     application.quit();
   });
   return application.exec();

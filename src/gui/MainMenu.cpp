@@ -1,0 +1,30 @@
+#include "gui/MainMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zolt {
+
+MainMenu::MainMenu(QWidget* window) : bar_(new QMenuBar(window)) {
+  bar_->setObjectName(QStringLiteral("menuBar"));
+  // Menus in the order they stand in the bar, each with its entries.
+  const std::pair<MenuItem, MenuItem> menus[] = {{MenuItem::ViewMenu, MenuItem::RotaryTab},
+                                                 {MenuItem::ToolsMenu, MenuItem::InertiaCalculator},
+                                                 {MenuItem::HelpMenu, MenuItem::About}};
+  for (const auto& [menuItem, entryItem] : menus) {
+    QMenu* menu = bar_->addMenu(QString());
+    actions_[menuItem] = menu->menuAction();
+    actions_[entryItem] = menu->addAction(QString());
+  }
+  actions_[MenuItem::RotaryTab]->setCheckable(true);
+  actions_[MenuItem::About]->setMenuRole(QAction::AboutRole);
+}
+
+QAction* MainMenu::Action(MenuItem item) const { return actions_.at(item); }
+
+void MainMenu::SetText(MenuItem item, std::string_view text) {
+  actions_.at(item)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace zolt
