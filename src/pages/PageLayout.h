@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "controls/MessageSlot.h"
+#include "database/DatabasePath.h"
 #include "database/MotorKind.h"
 #include "controls/ControlIds.h"
 
@@ -31,14 +32,14 @@ inline constexpr PageLayout kLinearLayout{
     ids::kPayloadMassEntry,      ids::kTravelTimeCalculated,    ids::kTravelDistanceCalculated,
     ids::kPayloadMassCalculated, ids::kSafetyRmsLinear,         ids::kSafetyPeakLinear,
     MessageSlot::TravelDistanceNotDefined, MessageSlot::PayloadMassNotDefined,
-    "LinearMotorFamily",         false};
+    kLinearFamilyListName,       false};
 
 inline constexpr PageLayout kRotaryLayout{
     MotorKind::Rotary,           ids::kRotationTimeEntry,       ids::kRotationAngleEntry,
     ids::kPayloadInertiaCalculated, ids::kRotationTimeCalculated, ids::kRotationAngleCalculated,
     0,                           ids::kSafetyRmsRotary,         ids::kSafetyPeakRotary,
     MessageSlot::RotationAngleNotDefined, MessageSlot::PayloadInertiaNotDefined,
-    "DDR-Family",                true};
+    kRotaryFamilyListName,       true};
 
 inline const PageLayout& LayoutOf(MotorKind kind) {
   return kind == MotorKind::Linear ? kLinearLayout : kRotaryLayout;
