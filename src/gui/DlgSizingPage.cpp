@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/ControlIds.h"
 #include "gui/DisplayField.h"
 #include "gui/DlgCalcInertia.h"
 #include "pages/PageFields.h"
