@@ -10,20 +10,19 @@
 #include <QVBoxLayout>
 
 #include "gui/DisplayField.h"
+#include "plot/ToQString.h"
 
 namespace zolt {
 namespace {
 
 namespace iid = inertia_ids;
 
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 constexpr const char* kShapePictures[kShapeKindCount] = {
     ":/shapes/solid-cylinder.png", ":/shapes/hollow-cylinder.png", ":/shapes/solid-rectangle.png",
     ":/shapes/sphere.png",         ":/shapes/cone.png",            ":/shapes/frustum-cone.png"};
 
 QPushButton* MakeButton(std::string_view text, QWidget* parent) {
-  auto* button = new QPushButton(ToQt(text), parent);
+  auto* button = new QPushButton(ToQString(text), parent);
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;
@@ -33,13 +32,13 @@ QPushButton* MakeButton(std::string_view text, QWidget* parent) {
 
 DlgCalcInertia::DlgCalcInertia(PageControls& rotaryPage, MessagePresenter& presenter, QWidget* owner)
     : QDialog(owner), controls_(this, presenter) {
-  setWindowTitle(ToQt(kCalculatorTitle));
+  setWindowTitle(ToQString(kCalculatorTitle));
   setModal(false);
 
   auto* shapeList = new QComboBox(this);
   controls_.Bind(iid::kShapeList, shapeList);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(ToQt(kObjectShapeLabel), this));
+  top->addWidget(new QLabel(ToQString(kObjectShapeLabel), this));
   top->addWidget(shapeList, 1);
 
   auto* area = new QWidget(this);
@@ -62,9 +61,9 @@ DlgCalcInertia::DlgCalcInertia(PageControls& rotaryPage, MessagePresenter& prese
   controls_.Bind(iid::kCalculate, calculate);
   controls_.Bind(iid::kAccept, accept);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(new QLabel(ToQt(kCalcInertiaLabel), this));
+  bottom->addWidget(new QLabel(ToQString(kCalcInertiaLabel), this));
   bottom->addWidget(result, 1);
-  bottom->addWidget(new QLabel(ToQt(kCalcInertiaUnit), this));
+  bottom->addWidget(new QLabel(ToQString(kCalcInertiaUnit), this));
   bottom->addWidget(calculate);
   bottom->addWidget(accept);
 
@@ -107,15 +106,15 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
   auto* fields = new QGridLayout;
   int row = 0;
   const auto addField = [&](const FieldDescription& field) {
-    fields->addWidget(new QLabel(ToQt(field.label), page), row, 0);
+    fields->addWidget(new QLabel(ToQString(field.label), page), row, 0);
     auto* edit = MakeEntryField(page);
     controls.Bind(field.id, edit);
     fields->addWidget(edit, row, 1);
-    fields->addWidget(new QLabel(ToQt(field.unit), page), row, 2);
+    fields->addWidget(new QLabel(ToQString(field.unit), page), row, 2);
     ++row;
   };
   const auto addRadio = [&](const FieldDescription& field) {
-    auto* radio = new QRadioButton(ToQt(field.label), page);
+    auto* radio = new QRadioButton(ToQString(field.label), page);
     controls.Bind(field.id, radio);
     fields->addWidget(radio, row++, 0, 1, 3);
   };
@@ -124,7 +123,7 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
   addField(kMassField);
   addRadio(shape.densityRadio);
   if (shape.densityOnlyDimension) addField(*shape.densityOnlyDimension);
-  fields->addWidget(new QLabel(ToQt(kMaterialField.label), page), row, 0);
+  fields->addWidget(new QLabel(ToQString(kMaterialField.label), page), row, 0);
   auto* material = new QComboBox(page);
   controls.Bind(kMaterialField.id, material);
   fields->addWidget(material, row++, 1, 1, 2);

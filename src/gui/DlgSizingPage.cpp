@@ -14,6 +14,7 @@
 #include "gui/DisplayField.h"
 #include "gui/DlgCalcInertia.h"
 #include "pages/PageFields.h"
+#include "plot/ToQString.h"
 
 namespace zolt {
 namespace {
@@ -110,7 +111,7 @@ QGroupBox* DlgSizingPage::BuildConditionsGroup() {
     } else {
       grid->addWidget(Make<QLineEdit>(condition.entry), row, 1);
     }
-    const QString unit = QString::fromUtf8(condition.unit.data(), static_cast<qsizetype>(condition.unit.size()));
+    const QString unit = ToQString(condition.unit);
     grid->addWidget(UnitLabel(unit, group), row, 2);
     grid->addWidget(Make<DisplayField>(condition.calculated), row, 3);
     grid->addWidget(UnitLabel(unit, group), row, 4);
@@ -126,7 +127,7 @@ void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column, st
   for (const ShownField& shown : rows) {
     grid->addWidget(Make<QLabel>(shown.label), row, column);
     grid->addWidget(Make<DisplayField>(shown.field), row, column + 1);
-    const QString unit = QString::fromUtf8(shown.unit.data(), static_cast<qsizetype>(shown.unit.size()));
+    const QString unit = ToQString(shown.unit);
     grid->addWidget(UnitLabel(unit, grid->parentWidget()), row, column + 2);
     ++row;
   }

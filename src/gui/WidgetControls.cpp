@@ -7,10 +7,11 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include "plot/ToQString.h"
+
 namespace zolt {
 namespace {
 
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string FromQt(const QString& text) { return text.toStdString(); }
 
 }  // namespace
@@ -71,18 +72,18 @@ void WidgetControls::SetText(ControlId id, std::string_view text) {
   if (binding == nullptr) return;
   if (binding->edit != nullptr) {
     if (EditText(*binding) == text) return;  // a search writes the same texts many times
-    const QString value = ToQt(text);
+    const QString value = ToQString(text);
     if (binding->edit->text() != value) binding->edit->setText(value);
     EditText(*binding);
     return;
   }
   QWidget* widget = binding->widget.data();
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(ToQt(text));
+    label->setText(ToQString(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(ToQt(text));
+    button->setText(ToQString(text));
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-    group->setTitle(ToQt(text));
+    group->setTitle(ToQString(text));
   }
 }
 
@@ -154,7 +155,7 @@ void WidgetControls::ClearList(ControlId id) {
 void WidgetControls::AddListEntry(ControlId id, std::string_view entry) {
   Binding* binding = Find(id);
   if (binding == nullptr || binding->combo == nullptr) return;
-  binding->pendingEntries.append(ToQt(entry));
+  binding->pendingEntries.append(ToQString(entry));
   ScheduleAddingPendingEntries();
 }
 
@@ -162,7 +163,7 @@ void WidgetControls::AddListEntries(ControlId id, const std::vector<std::string>
   Binding* binding = Find(id);
   if (binding == nullptr || binding->combo == nullptr) return;
   binding->pendingEntries.reserve(binding->pendingEntries.size() + static_cast<qsizetype>(entries.size()));
-  for (const std::string& entry : entries) binding->pendingEntries.append(ToQt(entry));
+  for (const std::string& entry : entries) binding->pendingEntries.append(ToQString(entry));
   AddPendingEntries(*binding);
 }
 
@@ -190,7 +191,7 @@ void WidgetControls::SelectListEntry(ControlId id, int index) {
 
 void WidgetControls::ShowMessage(std::string_view text) {
   AddAllPendingEntries();  // the page stands complete behind the box
-  presenter_.Show(owner_, ToQt(text));
+  presenter_.Show(owner_, ToQString(text));
 }
 
 GraphControl* WidgetControls::Graph(ControlId id) {

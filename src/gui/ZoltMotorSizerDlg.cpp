@@ -10,17 +10,18 @@
 
 #include "app/InterfaceTexts.h"
 #include "gui/Banner.h"
+#include "plot/ToQString.h"
 
 namespace zolt {
 
 ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresenter& presenter,
                                      std::string databaseFolder) {
   setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/256x256/zoltmotorsizer.png")));
-  setWindowTitle(QString::fromUtf8(kWindowTitle));
+  setWindowTitle(ToQString(kWindowTitle));
 
   banner_ = new Banner(QPixmap(QStringLiteral(":/banner.png")), this);
 
-  languageButton_ = new QPushButton(QString::fromUtf8(kLanguageButtonWhileEnglish), this);
+  languageButton_ = new QPushButton(ToQString(kLanguageButtonWhileEnglish), this);
   languageButton_->setAutoDefault(false);
   tabs_ = new QTabWidget(this);
   tabs_->setFocusPolicy(Qt::NoFocus);
@@ -39,7 +40,7 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   tabs_->clear();
   linearPage_ = new DlgLinearMotor(messages_, databaseFolder, graphs, presenter, tabs_);
   rotaryPage_ = new DlgDDR(messages_, databaseFolder, graphs, presenter, this, tabs_);
-  tabs_->insertTab(0, linearPage_, QString::fromUtf8(kTabText.english));
+  tabs_->insertTab(0, linearPage_, ToQString(kTabText.english));
   linearPage_->OnInitDialog();
   rotaryPage_->OnInitDialog();
   rotaryPage_->hide();
@@ -76,7 +77,7 @@ void ZoltMotorSizerDlg::ClearTabs() {
 
 void ZoltMotorSizerDlg::InsertTab(int index, std::string_view text) {
   const QSignalBlocker quiet(tabs_);
-  tabs_->insertTab(index, linearPage_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  tabs_->insertTab(index, linearPage_, ToQString(text));
 }
 
 void ZoltMotorSizerDlg::SelectTab(int index) {
@@ -88,7 +89,7 @@ void ZoltMotorSizerDlg::SelectTab(int index) {
 std::string ZoltMotorSizerDlg::LanguageButtonCaption() const { return languageButton_->text().toStdString(); }
 
 void ZoltMotorSizerDlg::SetLanguageButtonCaption(std::string_view caption) {
-  languageButton_->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  languageButton_->setText(ToQString(caption));
 }
 
 PageControls* ZoltMotorSizerDlg::LinearPage() { return linearPage_ ? &linearPage_->Controls() : nullptr; }

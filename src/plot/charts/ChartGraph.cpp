@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "plot/ToQString.h"
+
 namespace zolt {
 
 namespace {
@@ -16,8 +18,6 @@ namespace {
 // The time axis is titled with a symbol and a unit, which read the same in every language.
 const char kTimeAxisTitle[] = "t(s)";
 const char kTickLabelFormat[] = "%g";
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The axis lays its ticks out as soon as its range or step changes. Going through the larger of
 // the old and new steps keeps every intermediate layout at no more ticks than the old or the new
@@ -62,13 +62,13 @@ ChartGraph::ChartGraph(QWidget* parent)
 }
 
 void ChartGraph::SetCaption(std::string_view caption) {
-  caption_ = FromUtf8(caption);
+  caption_ = ToQString(caption);
   captionChanged_ = true;
   ScheduleUpdate();
 }
 
 void ChartGraph::SetValueAxisTitle(std::string_view title) {
-  valueAxisTitle_ = FromUtf8(title);
+  valueAxisTitle_ = ToQString(title);
   valueAxisTitleChanged_ = true;
   ScheduleUpdate();
 }
