@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cstddef>
+
+#include "gui/Artwork.h"
 #include "gui/DisplayField.h"
 #include "plot/ToQString.h"
 
@@ -16,10 +19,6 @@ namespace zolt {
 namespace {
 
 namespace iid = inertia_ids;
-
-constexpr const char* kShapePictures[kShapeKindCount] = {
-    ":/shapes/solid-cylinder.png", ":/shapes/hollow-cylinder.png", ":/shapes/solid-rectangle.png",
-    ":/shapes/sphere.png",         ":/shapes/cone.png",            ":/shapes/frustum-cone.png"};
 
 QPushButton* MakeButton(std::string_view text, QWidget* parent) {
   auto* button = new QPushButton(ToQString(text), parent);
@@ -99,7 +98,7 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
   auto* page = new QWidget(area);
 
   auto* picture = new QLabel(page);
-  picture->setPixmap(QPixmap(QString::fromLatin1(kShapePictures[static_cast<int>(kind)])));
+  picture->setPixmap(QPixmap(QString::fromLatin1(kShapePictures[static_cast<std::size_t>(kind)])));
   picture->setFixedSize(123, 101);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

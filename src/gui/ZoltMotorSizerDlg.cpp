@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/InterfaceTexts.h"
+#include "gui/Artwork.h"
 #include "gui/Banner.h"
 #include "plot/ToQString.h"
 
@@ -16,10 +17,10 @@ namespace zolt {
 
 ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresenter& presenter,
                                      std::string databaseFolder) {
-  setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/256x256/zoltmotorsizer.png")));
+  setWindowIcon(QIcon(QString::fromLatin1(kWindowIconPicture)));
   setWindowTitle(ToQString(kWindowTitle));
 
-  banner_ = new Banner(QPixmap(QStringLiteral(":/banner.png")), this);
+  banner_ = new Banner(QPixmap(QString::fromLatin1(kBannerPicture)), this);
 
   languageButton_ = new QPushButton(ToQString(kLanguageButtonWhileEnglish), this);
   languageButton_->setAutoDefault(false);
