@@ -7,6 +7,7 @@
 #             programs there (root only; needs the Debian mirror; a few minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/apt-install.sh
 
 in_chroot=no
 case "${1:-}" in
@@ -15,21 +16,9 @@ case "${1:-}" in
   *) echo "usage: bash scripts/package.sh [--chroot]" >&2; exit 2 ;;
 esac
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-
 # The build needs what scripts/setup.sh installs; the package and its checks need these too.
 bash scripts/setup.sh
-PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian man-db debootstrap)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update
-  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+apt_install_missing dpkg-dev file desktop-file-utils appstream lintian man-db debootstrap
 
 # Debian's compiler and linker hardening, as a Debian build would use it.
 export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
@@ -76,6 +65,6 @@ lintian --display-info --fail-on error,warning "$deb"
 echo "lintian: no errors or warnings"
 
 if [ "$in_chroot" = yes ]; then
-  $SUDO bash packaging/check-in-chroot.sh "$deb"
+  as_root bash packaging/check-in-chroot.sh "$deb"
 fi
 echo "Built $deb"
