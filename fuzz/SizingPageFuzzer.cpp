@@ -12,10 +12,10 @@
 // Beyond memory errors it checks: every action shows at most one message, and only one of the
 // table's; every range the page gives a plot becomes a range the chart draws with a few ticks.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +24,7 @@
 #include "app/MessageTable.h"
 #include "controls/ControlIds.h"
 #include "controls/MemoryControls.h"
+#include "pages/PageFields.h"
 #include "pages/SizingPage.h"
 #include "plot/DrawableValues.h"
 
@@ -99,12 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char safety = setting(5);
   controls.SelectListEntry(ids::kSafetyFactor, safety >= '0' && safety <= '5' ? safety - '0' : -1);
 
-  const zolt::PageLayout& layout = page.Layout();
-  const std::array<zolt::ControlId, 8> entries = {
-      ids::kMaxVelocityEntry, ids::kMaxAccelerationEntry, layout.timeEntry,      layout.distanceEntry,
-      layout.payloadSource,   ids::kDwellTimeEntry,       ids::kFrictionEntry, ids::kOpposingEntry};
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    controls.SetText(entries[i], i + 1 < lines.size() ? lines[i + 1] : std::string_view());
+  const std::span<const zolt::ConditionRow> rows = zolt::ConditionRows(kind);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    controls.SetText(rows[i].entry, i + 1 < lines.size() ? lines[i + 1] : std::string_view());
   }
 
   const std::string_view actions = settings.size() > 6 ? settings.substr(6, kMaxActions) : std::string_view();

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOLT_BUILD_BENCHMARKS=ON
 cmake --build build-bench -j2 --target motorsizer ZoltMotorSizer zolt_bench_read_floor \
-  zolt_bench_qt_search zolt_bench_startup_app zolt_bench_startup_minimal
+  zolt_bench_qt_search zolt_bench_startup_app zolt_bench_startup_minimal zolt_bench_graph_redraw
 exec python3 bench/run_bench.py --bin build-bench/bin --output bench/RESULTS.md "$@"

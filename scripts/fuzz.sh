@@ -10,6 +10,7 @@
 # An input that breaks a target is saved in build-fuzz/findings/TARGET/ and the command fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/apt-install.sh
 
 TARGETS=(list_file ini_file text_to_number sizing_page)
 if [ $# -ne 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
@@ -28,17 +29,7 @@ seconds="$2"
 
 bash scripts/setup.sh
 # clang and its libFuzzer and sanitizer runtimes, needed by this command only.
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-missing=()
-for p in "${FUZZ_PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+apt_install_missing clang-14 libclang-rt-14-dev
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZOLT_BUILD_GUI=OFF -DZOLT_BUILD_TESTS=OFF -DZOLT_BUILD_FUZZERS=ON

@@ -8,6 +8,7 @@
 #             DEBIAN_MIRROR, else the one this machine's apt uses (packaging/debian-mirror.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/apt-install.sh
 
 in_chroot=no
 case "${1:-}" in
@@ -21,21 +22,9 @@ if [ "$in_chroot" = yes ] && [ -z "${DEBIAN_MIRROR:-}" ]; then
   DEBIAN_MIRROR=$(bash packaging/debian-mirror.sh bookworm)
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-
 # The build needs what scripts/setup.sh installs; the package and its checks need these too.
 bash scripts/setup.sh
-PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian man-db debootstrap)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update
-  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+apt_install_missing dpkg-dev file desktop-file-utils appstream lintian man-db debootstrap
 
 # Debian's compiler and linker hardening, as a Debian build would use it.
 export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
@@ -82,6 +71,6 @@ lintian --display-info --fail-on error,warning "$deb"
 echo "lintian: no errors or warnings"
 
 if [ "$in_chroot" = yes ]; then
-  $SUDO env DEBIAN_MIRROR="$DEBIAN_MIRROR" bash packaging/check-in-chroot.sh "$deb"
+  as_root env DEBIAN_MIRROR="$DEBIAN_MIRROR" bash packaging/check-in-chroot.sh "$deb"
 fi
 echo "Built $deb"

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 output="${1:-docs}"
 mkdir -p "$output"
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLT_BUILD_TOOLS=ON
 cmake --build build --target zolt_screenshots
 xvfb-run -a -s "-screen 0 2880x1800x24" build/bin/zolt_screenshots "$(realpath "$output")"
 echo "saved the screenshots into $output"

@@ -2,9 +2,8 @@
 # Installs every system package that building, running and testing ZoltMotorSizer needs on
 # Debian 12. Safe to run again: apt-get skips what is there, the locales are generated once.
 set -euo pipefail
-
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+# shellcheck source=scripts/apt-install.sh
+source "$(dirname "$0")/apt-install.sh"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config git
@@ -18,15 +17,7 @@ PACKAGES=(
   locales
 )
 
-export DEBIAN_FRONTEND=noninteractive
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $SUDO apt-get update
-  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+apt_install_missing "${PACKAGES[@]}"
 
 # Locales the tests switch to: a comma-decimal one, so they can show that numbers never follow
 # the process locale, and a GBK and a Latin-1 one, so they can show that the catalogue's GBK
@@ -35,10 +26,10 @@ LOCALES=("de_DE.UTF-8 UTF-8" "zh_CN.GBK GBK" "en_US.ISO-8859-1 ISO-8859-1")
 normalised() { tr '[:upper:]' '[:lower:]' | tr -d -- '-'; }
 generate=no
 for entry in "${LOCALES[@]}"; do
-  grep -qx "$entry" /etc/locale.gen || echo "$entry" | $SUDO tee -a /etc/locale.gen >/dev/null
+  grep -qx "$entry" /etc/locale.gen || echo "$entry" | as_root tee -a /etc/locale.gen >/dev/null
   # locale -a spells de_DE.UTF-8 as de_DE.utf8.
   locale -a 2>/dev/null | normalised | grep -qx "$(echo "${entry%% *}" | normalised)" || generate=yes
 done
 if [ "$generate" = yes ]; then
-  $SUDO locale-gen
+  as_root locale-gen
 fi

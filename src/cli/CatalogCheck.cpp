@@ -16,8 +16,6 @@
 namespace zolt::cli {
 namespace {
 
-// Motor files beyond this size are not read by the programs.
-constexpr std::size_t kMaxMotorFileBytes = 4 * 1024 * 1024;
 // No value read from a file can be a NUL alone: the reader cuts values before a NUL.
 constexpr std::string_view kMissingKey("\0", 1);
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";

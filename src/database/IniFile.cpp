@@ -11,8 +11,6 @@
 namespace zolt {
 namespace {
 
-// Motor files are a few hundred bytes; anything near this size is not one.
-constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 // The platform reader fills a buffer of 260 characters, terminator included.
 constexpr std::size_t kMaxValueCharacters = 259;
 
@@ -131,7 +129,7 @@ std::string CIniFile::ReadValue(std::string_view section, std::string_view key,
 std::vector<std::string> CIniFile::ReadValues(std::string_view section,
                                               const std::vector<std::string_view>& keys,
                                               std::string_view defaultText) const {
-  const std::optional<std::string> bytes = ReadFileContents(path_, kMaxFileBytes);
+  const std::optional<std::string> bytes = ReadFileContents(path_, kMaxMotorFileBytes);
   if (!bytes) return std::vector<std::string>(keys.size(), std::string(defaultText));
 
   std::string decoded;

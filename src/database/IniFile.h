@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,8 @@
 namespace zolt {
 
 inline constexpr std::string_view kMotorSection = "Motor_Parameters";
+// Motor files are a few hundred bytes; a larger file than this is not one and is never read.
+inline constexpr std::size_t kMaxMotorFileBytes = 4 * 1024 * 1024;
 
 // The motor-file reader: INI text read the way the Windows private-profile reader reads it.
 // It keeps only the path; every read opens, reads and closes the file, so an edit shows at the

@@ -10,6 +10,7 @@
 #include "gui/SleepResumeWatcher.h"
 #include "gui/ZoltMotorSizerDlg.h"
 #include "plot/GraphPluginLoader.h"
+#include "plot/ToQString.h"
 
 namespace zolt {
 
@@ -20,7 +21,7 @@ ApplicationShell::ApplicationShell(QApplication& application) {
   const QString programFolder = QString::fromStdString(ProgramFolder());
   GraphWidgetFactory* graphs = LoadGraphPlugin(programFolder, nullptr);
   if (graphs == nullptr) {
-    presenter.Show(nullptr, QString::fromUtf8(kGraphMissingMessage));
+    presenter.Show(nullptr, ToQString(kGraphMissingMessage));
     return;
   }
 

@@ -8,30 +8,28 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cstddef>
+
+#include "gui/Artwork.h"
 #include "gui/DisplayField.h"
 #include "gui/ShapePicture.h"
+#include "plot/ToQString.h"
 
 namespace zolt {
 namespace {
 
 namespace iid = inertia_ids;
 
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-constexpr const char* kShapePictures[kShapeKindCount] = {
-    ":/shapes/solid-cylinder.svg", ":/shapes/hollow-cylinder.svg", ":/shapes/solid-rectangle.svg",
-    ":/shapes/sphere.svg",         ":/shapes/cone.svg",            ":/shapes/frustum-cone.svg"};
-
 // A field's label is its buddy, and label and unit are its accessible name: "Length (m)".
 QLabel* LabelFor(QWidget* field, std::string_view label, std::string_view unit, QWidget* parent) {
-  auto* labelWidget = new QLabel(ToQt(label), parent);
+  auto* labelWidget = new QLabel(ToQString(label), parent);
   labelWidget->setBuddy(field);
-  field->setAccessibleName(unit.empty() ? ToQt(label) : ToQt(label) + QStringLiteral(" (%1)").arg(ToQt(unit)));
+  field->setAccessibleName(unit.empty() ? ToQString(label) : ToQString(label) + QStringLiteral(" (%1)").arg(ToQString(unit)));
   return labelWidget;
 }
 
 QPushButton* MakeButton(std::string_view text, QWidget* parent) {
-  auto* button = new QPushButton(ToQt(text), parent);
+  auto* button = new QPushButton(ToQString(text), parent);
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;
@@ -41,7 +39,7 @@ QPushButton* MakeButton(std::string_view text, QWidget* parent) {
 
 DlgCalcInertia::DlgCalcInertia(PageControls& rotaryPage, MessagePresenter& presenter, QWidget* owner)
     : QDialog(owner), controls_(this, presenter) {
-  setWindowTitle(ToQt(kCalculatorTitle));
+  setWindowTitle(ToQString(kCalculatorTitle));
   setModal(false);
 
   auto* shapeList = new QComboBox(this);
@@ -72,7 +70,7 @@ DlgCalcInertia::DlgCalcInertia(PageControls& rotaryPage, MessagePresenter& prese
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(LabelFor(result, kCalcInertiaLabel, kCalcInertiaUnit, this));
   bottom->addWidget(result, 1);
-  bottom->addWidget(new QLabel(ToQt(kCalcInertiaUnit), this));
+  bottom->addWidget(new QLabel(ToQString(kCalcInertiaUnit), this));
   bottom->addWidget(calculate);
   bottom->addWidget(accept);
 
@@ -107,7 +105,7 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
   WidgetControls& controls = *shapeControls_[static_cast<std::size_t>(kind)];
   auto* page = new QWidget(area);
 
-  auto* picture = new ShapePicture(QString::fromLatin1(kShapePictures[static_cast<int>(kind)]), page);
+  auto* picture = new ShapePicture(QString::fromLatin1(kShapePictures[static_cast<std::size_t>(kind)]), page);
 
   auto* fields = new QGridLayout;
   int row = 0;
@@ -116,11 +114,11 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
     controls.Bind(field.id, edit);
     fields->addWidget(LabelFor(edit, field.label, field.unit, page), row, 0);
     fields->addWidget(edit, row, 1);
-    fields->addWidget(new QLabel(ToQt(field.unit), page), row, 2);
+    fields->addWidget(new QLabel(ToQString(field.unit), page), row, 2);
     ++row;
   };
   const auto addRadio = [&](const FieldDescription& field) {
-    auto* radio = new QRadioButton(ToQt(field.label), page);
+    auto* radio = new QRadioButton(ToQString(field.label), page);
     controls.Bind(field.id, radio);
     fields->addWidget(radio, row++, 0, 1, 3);
   };

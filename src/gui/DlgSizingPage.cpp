@@ -10,9 +10,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/ControlIds.h"
 #include "gui/DisplayField.h"
 #include "gui/DlgCalcInertia.h"
 #include "pages/PageFields.h"
+#include "plot/ToQString.h"
 
 namespace zolt {
 namespace {
@@ -117,7 +119,7 @@ QGroupBox* DlgSizingPage::BuildConditionsGroup() {
   int row = 1;
   for (const ConditionRow& condition : ConditionRows(logic_.Kind())) {
     grid->addWidget(Make<QLabel>(condition.label), row, 0);
-    const QString unit = QString::fromUtf8(condition.unit.data(), static_cast<qsizetype>(condition.unit.size()));
+    const QString unit = ToQString(condition.unit);
     // The rotary page has no payload entry: its "Calculator" button stands in that column.
     QLineEdit* entry = nullptr;
     if (condition.entryIsCalculated) {
@@ -147,7 +149,7 @@ void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column, st
     grid->addWidget(Make<QLabel>(shown.label), row, column);
     auto* field = Make<DisplayField>(shown.field);
     grid->addWidget(field, row, column + 1);
-    const QString unit = QString::fromUtf8(shown.unit.data(), static_cast<qsizetype>(shown.unit.size()));
+    const QString unit = ToQString(shown.unit);
     grid->addWidget(UnitLabel(unit, grid->parentWidget()), row, column + 2);
     controls_.NameAfterLabel(field, shown.label, heading, unit);
     ++row;

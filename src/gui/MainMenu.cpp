@@ -1,4 +1,5 @@
 #include "gui/MainMenu.h"
+#include "plot/ToQString.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,7 +25,7 @@ MainMenu::MainMenu(QWidget* window) : bar_(new QMenuBar(window)) {
 QAction* MainMenu::Action(MenuItem item) const { return actions_.at(item); }
 
 void MainMenu::SetText(MenuItem item, std::string_view text) {
-  actions_.at(item)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  actions_.at(item)->setText(ToQString(text));
 }
 
 }  // namespace zolt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -11,11 +12,14 @@ class ShapePicture final : public QWidget {
   Q_OBJECT
  public:
   ShapePicture(const QString& svgPath, QWidget* parent);
+  // The picture drawn, as its resource path.
+  const QString& SvgPath() const { return path_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QString path_;
   QSvgRenderer picture_;
 };
 

@@ -9,10 +9,11 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include "plot/ToQString.h"
+
 namespace zolt {
 namespace {
 
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string FromQt(const QString& text) { return text.toStdString(); }
 
 }  // namespace
@@ -38,8 +39,8 @@ void WidgetControls::NameAfterLabel(QWidget* field, ControlId label, ControlId h
 void WidgetControls::NameFieldsAfter(ControlId label) {
   for (const NamedField& named : namedFields_) {
     if (named.field.isNull() || (named.label != label && named.heading != label)) continue;
-    QString name = ToQt(Text(named.label));
-    if (named.heading != 0) name += QStringLiteral(", ") + ToQt(Text(named.heading));
+    QString name = ToQString(Text(named.label));
+    if (named.heading != 0) name += QStringLiteral(", ") + ToQString(Text(named.heading));
     if (!named.unit.isEmpty()) name += QStringLiteral(" (%1)").arg(named.unit);
     named.field->setAccessibleName(name);
   }
@@ -90,18 +91,18 @@ void WidgetControls::SetText(ControlId id, std::string_view text) {
   if (binding == nullptr) return;
   if (binding->edit != nullptr) {
     if (EditText(*binding) == text) return;  // a search writes the same texts many times
-    const QString value = ToQt(text);
+    const QString value = ToQString(text);
     if (binding->edit->text() != value) binding->edit->setText(value);
     EditText(*binding);
     return;
   }
   QWidget* widget = binding->widget.data();
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(ToQt(text));
+    label->setText(ToQString(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(ToQt(text));
+    button->setText(ToQString(text));
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-    group->setTitle(ToQt(text));
+    group->setTitle(ToQString(text));
   }
   NameFieldsAfter(id);
 }
@@ -175,7 +176,7 @@ void WidgetControls::SetWarning(ControlId id, std::string_view warning) {
     tinted.setColor(QPalette::Text, Qt::black);  // legible on the tint in a dark theme too
   }
   widget->setPalette(tinted);
-  widget->setToolTip(ToQt(warning));
+  widget->setToolTip(ToQString(warning));
 }
 
 void WidgetControls::AddPendingEntries(Binding& binding) const {
@@ -224,7 +225,7 @@ void WidgetControls::ClearList(ControlId id) {
 void WidgetControls::AddListEntry(ControlId id, std::string_view entry) {
   Binding* binding = Find(id);
   if (binding == nullptr || binding->combo == nullptr) return;
-  binding->pendingEntries.append(ToQt(entry));
+  binding->pendingEntries.append(ToQString(entry));
   ScheduleAddingPendingEntries();
 }
 
@@ -232,7 +233,7 @@ void WidgetControls::AddListEntries(ControlId id, const std::vector<std::string>
   Binding* binding = Find(id);
   if (binding == nullptr || binding->combo == nullptr) return;
   binding->pendingEntries.reserve(binding->pendingEntries.size() + static_cast<qsizetype>(entries.size()));
-  for (const std::string& entry : entries) binding->pendingEntries.append(ToQt(entry));
+  for (const std::string& entry : entries) binding->pendingEntries.append(ToQString(entry));
   AddPendingEntries(*binding);
 }
 
@@ -260,7 +261,7 @@ void WidgetControls::SelectListEntry(ControlId id, int index) {
 
 void WidgetControls::ShowMessage(std::string_view text) {
   AddAllPendingEntries();  // the page stands complete behind the box
-  presenter_.Show(owner_, ToQt(text));
+  presenter_.Show(owner_, ToQString(text));
 }
 
 GraphControl* WidgetControls::Graph(ControlId id) {

@@ -15,12 +15,12 @@
 #include <QVBoxLayout>
 
 #include "app/InterfaceTexts.h"
+#include "gui/Artwork.h"
 #include "gui/Banner.h"
+#include "plot/ToQString.h"
 
 namespace zolt {
 namespace {
-
-QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A page scrolls where the window is smaller than the page; where it is larger, the page grows
 // and its plots take the extra space.
@@ -43,13 +43,13 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   // Resizable by its border, minimise and close, but no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/256x256/zoltmotorsizer.png")));
-  setWindowTitle(QString::fromUtf8(kWindowTitle));
+  setWindowIcon(QIcon(QString::fromLatin1(kWindowIconPicture)));
+  setWindowTitle(ToQString(kWindowTitle));
 
   menu_ = std::make_unique<MainMenu>(this);
-  banner_ = new Banner(QPixmap(QStringLiteral(":/banner.png")), this);
+  banner_ = new Banner(QPixmap(QString::fromLatin1(kBannerPicture)), this);
   // Created first, so it has the initial focus and is the first tab stop.
-  languageButton_ = new QPushButton(QString::fromUtf8(kLanguageButtonWhileEnglish), this);
+  languageButton_ = new QPushButton(ToQString(kLanguageButtonWhileEnglish), this);
   languageButton_->setObjectName(QStringLiteral("languageButton"));
   languageButton_->setAutoDefault(false);
   tabs_ = new QTabWidget(this);
@@ -74,7 +74,7 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   rotaryPage_->setObjectName(QStringLiteral("rotaryPage"));
   linearArea_ = InScrollArea(linearPage_, tabs_);
   rotaryArea_ = InScrollArea(rotaryPage_, tabs_);
-  tabs_->insertTab(0, linearArea_, QString::fromUtf8(kTabText.english));
+  tabs_->insertTab(0, linearArea_, ToQString(kTabText.english));
   linearPage_->OnInitDialog();
   rotaryPage_->OnInitDialog();
   rotaryArea_->hide();
@@ -143,7 +143,7 @@ void ZoltMotorSizerDlg::ClearTabs() {
 
 void ZoltMotorSizerDlg::InsertTab(int index, std::string_view text) {
   const QSignalBlocker quiet(tabs_);
-  tabs_->insertTab(index, index == 1 ? rotaryArea_ : linearArea_, ToQt(text));
+  tabs_->insertTab(index, index == 1 ? rotaryArea_ : linearArea_, ToQString(text));
 }
 
 void ZoltMotorSizerDlg::SelectTab(int index) {
@@ -153,7 +153,9 @@ void ZoltMotorSizerDlg::SelectTab(int index) {
 
 std::string ZoltMotorSizerDlg::LanguageButtonCaption() const { return languageButton_->text().toStdString(); }
 
-void ZoltMotorSizerDlg::SetLanguageButtonCaption(std::string_view caption) { languageButton_->setText(ToQt(caption)); }
+void ZoltMotorSizerDlg::SetLanguageButtonCaption(std::string_view caption) {
+  languageButton_->setText(ToQString(caption));
+}
 
 PageControls* ZoltMotorSizerDlg::LinearPage() { return linearPage_ ? &linearPage_->Controls() : nullptr; }
 

@@ -111,6 +111,16 @@ constexpr std::array<ShownField, 5> kRotaryApplication{{
     {"bus_voltage", id::kBusVoltageLabel, id::kBusVoltage, "V"},
 }};
 
+// The positions PageFields.h names hold the rows of those names on both pages.
+static_assert(kLinearConditions[kTimeRow].key == "travel_time" && kRotaryConditions[kTimeRow].key == "travel_time");
+static_assert(kLinearConditions[kDistanceRow].key == "travel_distance" &&
+              kRotaryConditions[kDistanceRow].key == "travel_distance");
+static_assert(kLinearConditions[kPayloadRow].key == "payload" && kRotaryConditions[kPayloadRow].key == "payload");
+static_assert(kLinearApplication[kSafetyRmsField].key == "safety_rms" &&
+              kRotaryApplication[kSafetyRmsField].key == "safety_rms");
+static_assert(kLinearApplication[kSafetyPeakField].key == "safety_peak" &&
+              kRotaryApplication[kSafetyPeakField].key == "safety_peak");
+
 }  // namespace
 
 std::span<const ConditionRow> ConditionRows(MotorKind kind) {

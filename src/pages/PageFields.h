@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -33,11 +34,18 @@ struct ShownField {
 
 // The eight rows, in page order; the same options on both pages.
 std::span<const ConditionRow> ConditionRows(MotorKind kind);
+// The rows of ConditionRows whose ids differ between the pages.
+inline constexpr std::size_t kTimeRow = 2;
+inline constexpr std::size_t kDistanceRow = 3;
+inline constexpr std::size_t kPayloadRow = 4;
 // "Calculated Result (Payload Only)": required RMS and peak, then the four times.
 std::span<const ShownField> ResultFields(MotorKind kind);
 // The ten motor fields in the order of MotorKeys(kind), which gives their keys (left empty here).
 std::span<const ShownField> MotorFields(MotorKind kind);
 // "Calculated Motor Value For Application".
 std::span<const ShownField> ApplicationFields(MotorKind kind);
+// The fields of ApplicationFields whose ids differ between the pages.
+inline constexpr std::size_t kSafetyRmsField = 0;
+inline constexpr std::size_t kSafetyPeakField = 1;
 
 }  // namespace zolt

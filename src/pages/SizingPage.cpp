@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/InterfaceTexts.h"
+#include "controls/ControlIds.h"
 #include "database/DatabasePath.h"
 #include "database/ListFile.h"
 #include "numbers/FormatFixed3.h"
@@ -155,11 +156,7 @@ void SizingPage::OnSelchangeSafetyFactor() {
   MarkProfileStale(true);
   MarkMotorStale(true);
   controls_.ClearList(ids::kSuitableMotors);
-  controls_.SetText(layout_.safetyRms, "");
-  controls_.SetText(layout_.safetyPeak, "");
-  controls_.SetText(ids::kAppContinuousCurrent, "");
-  controls_.SetText(ids::kAppPeakCurrent, "");
-  controls_.SetText(ids::kBusVoltage, "");
+  ClearApplicationValues();
 }
 
 double SizingPage::ReadEntry(ControlId field) const { return TextToNumber(controls_.Text(field)); }
@@ -191,10 +188,10 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
 
   const double V = toRadians(ReadEntry(ids::kMaxVelocityEntry));
   const double A = toRadians(ReadEntry(ids::kMaxAccelerationEntry));
-  const double T = ReadEntry(layout_.timeEntry);
-  const double D = toRadians(ReadEntry(layout_.distanceEntry));
+  const double T = ReadEntry(layout_.time.entry);
+  const double D = toRadians(ReadEntry(layout_.distance.entry));
   const double Tdw = ReadEntry(ids::kDwellTimeEntry);
-  const double m = ReadEntry(layout_.payloadSource);
+  const double m = ReadEntry(layout_.payload.entry);
   const double Ff = ReadEntry(ids::kFrictionEntry);
   const double Fo = ReadEntry(ids::kOpposingEntry);
   const double M = m + extraLoad;
@@ -233,9 +230,9 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   WriteResult(ids::kRequiredPeak, payload.peakLoad);
   WriteResult(ids::kMaxVelocityCalculated, shownVelocity);
   WriteResult(ids::kMaxAccelerationCalculated, toDegrees(profile.acceleration));
-  WriteResult(layout_.timeCalculated, profile.travelTime);
-  WriteResult(layout_.distanceCalculated, toDegrees(D));
-  if (layout_.payloadCalculated != 0) WriteResult(layout_.payloadCalculated, m);
+  WriteResult(layout_.time.calculated, profile.travelTime);
+  WriteResult(layout_.distance.calculated, toDegrees(D));
+  if (!layout_.payload.entryIsCalculated) WriteResult(layout_.payload.calculated, m);
   WriteResult(ids::kDwellTimeCalculated, Tdw);
   WriteResult(ids::kFrictionCalculated, Ff);
   WriteResult(ids::kOpposingCalculated, Fo);
@@ -245,7 +242,7 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   WriteResult(ids::kCycleTime, profile.cycleTime);
 
   // Blank optional entries then show the 0 they were read as.
-  for (const auto& [field, value] : {std::pair{layout_.timeEntry, T}, std::pair{ids::kDwellTimeEntry, Tdw},
+  for (const auto& [field, value] : {std::pair{layout_.time.entry, T}, std::pair{ids::kDwellTimeEntry, Tdw},
                                      std::pair{ids::kFrictionEntry, Ff}, std::pair{ids::kOpposingEntry, Fo}}) {
     if (value == 0.0) controls_.SetText(field, "0");
   }
@@ -285,10 +282,7 @@ void SizingPage::ShowMotorValues(const MotorRecord& motor) {
 }
 
 void SizingPage::ClearApplicationValues() {
-  for (const ControlId field : {layout_.safetyRms, layout_.safetyPeak, ids::kAppContinuousCurrent,
-                                ids::kAppPeakCurrent, ids::kBusVoltage}) {
-    controls_.SetText(field, "");
-  }
+  for (const ShownField& shown : ApplicationFields(layout_.kind)) controls_.SetText(shown.field, "");
 }
 
 void SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak) {
@@ -305,8 +299,8 @@ void SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRm
   const ApplicationValues values = layout_.kind == MotorKind::Linear
                                        ? ComputeLinearApplicationValues(safetyRms, safetyPeak, constants, v)
                                        : ComputeRotaryApplicationValues(safetyRms, safetyPeak, constants, v);
-  WriteResult(layout_.safetyRms, values.safetyRms);
-  WriteResult(layout_.safetyPeak, values.safetyPeak);
+  WriteResult(layout_.safetyRms.field, values.safetyRms);
+  WriteResult(layout_.safetyPeak.field, values.safetyPeak);
   WriteResult(ids::kAppContinuousCurrent, values.continuousCurrent);
   WriteResult(ids::kAppPeakCurrent, values.peakCurrent);
   WriteResult(ids::kBusVoltage, values.busVoltage);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,6 +128,23 @@ TEST(IniFileTest, UnreadableFilesGiveTheDefault) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CIniFile(c.path).ReadValue(kMotorSection, "K", kDefault), kDefault) << c.what;
+  }
+}
+
+TEST(IniFileTest, ReadsFilesUpToTheMotorFileCapExactly) {
+  const std::string head = "[Motor_Parameters]\nK=1\n;";
+  const struct {
+    const char* what;
+    std::size_t size;
+    std::string_view expected;
+  } cases[] = {
+      {"a file of exactly the cap", kMaxMotorFileBytes, "1"},
+      {"a file one byte over the cap", kMaxMotorFileBytes + 1, kDefault},
+  };
+  for (const auto& c : cases) {
+    const testing::ScratchFolder folder;
+    const CIniFile file(folder.Write("motor.mtr", head + std::string(c.size - head.size(), 'z')));
+    EXPECT_EQ(file.ReadValue(kMotorSection, "K", kDefault), c.expected) << c.what;
   }
 }
 

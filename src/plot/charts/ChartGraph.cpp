@@ -10,6 +10,8 @@
 #include "plot/charts/AxisRange.h"
 #include "plot/charts/ChartNavigation.h"
 
+#include "plot/ToQString.h"
+
 namespace zolt {
 
 namespace {
@@ -18,7 +20,6 @@ namespace {
 const char kTimeAxisTitle[] = "t(s)";
 const char kTickLabelFormat[] = "%g";
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Ticks at round values (anchored at 0) read better than ticks that cut the range into equal
 // parts: -0.3..1.8 is labelled 0, 0.5, 1, 1.5 rather than -0.3, 0.225, 0.75, 1.275, 1.8.
@@ -62,13 +63,13 @@ void ChartGraph::ShowPageRanges() {
 }
 
 void ChartGraph::SetCaption(std::string_view caption) {
-  caption_ = FromUtf8(caption);
+  caption_ = ToQString(caption);
   captionChanged_ = true;
   ScheduleUpdate();
 }
 
 void ChartGraph::SetValueAxisTitle(std::string_view title) {
-  valueAxisTitle_ = FromUtf8(title);
+  valueAxisTitle_ = ToQString(title);
   valueAxisTitleChanged_ = true;
   ScheduleUpdate();
 }

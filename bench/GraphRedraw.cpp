@@ -1,6 +1,6 @@
 // How long a family search of 10,000 motors spends drawing: both graphs of a page are redrawn
 // once per motor inside one handler, then the event loop turns once. Run by hand:
-//   QT_QPA_PLATFORM=offscreen bin/zolt_graph_benchmark
+//   QT_QPA_PLATFORM=offscreen bin/zolt_bench_graph_redraw
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,15 +1,25 @@
-// The artwork as the application gets it: through resources.qrc, compiled into the program.
+// The artwork as the application carries it: the resources of zolt_gui, read by the paths the
+// windows use, and shown by the inertia calculator.
 
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QSet>
 #include <QTest>
 
+#include <cstddef>
 #include <cstdlib>
 
+#include "controls/MemoryControls.h"
+#include "gui/Artwork.h"
+#include "gui/DlgCalcInertia.h"
+#include "gui/ShapePicture.h"
+#include "gui/MessagePresenter.h"
+
 namespace {
+
+using zolt::kShapePictures;
 
 bool IsLightCyan(QRgb pixel) {
   const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
@@ -23,6 +33,13 @@ QImage ShapePicture(const QString& path) {
   return reader.read();
 }
 
+QImage Picture(const char* path) { return QImage(QString::fromLatin1(path)); }
+
+class NoMessages final : public zolt::MessagePresenter {
+ public:
+  void Show(QWidget*, const QString& text) override { QFAIL(qPrintable(text)); }
+};
+
 }  // namespace
 
 class ArtworkTest : public QObject {
@@ -30,14 +47,15 @@ class ArtworkTest : public QObject {
 
  private slots:
   void bannerIsADarkStripOfItsFixedSize();
-  void iconLoadsAsPng();
+  void windowIconIsASquareOf256Pixels();
   void shapePicturesAreLightCyanSolidsOnWhite_data();
   void shapePicturesAreLightCyanSolidsOnWhite();
   void everyShapeHasItsOwnPicture();
+  void calculatorShowsEachShapeItsPicture();
 };
 
 void ArtworkTest::bannerIsADarkStripOfItsFixedSize() {
-  const QImage banner(QStringLiteral(":/banner.png"));
+  const QImage banner = Picture(zolt::kBannerPicture);
   QCOMPARE(banner.size(), QSize(1165, 80));
   // Dark where the page's language button and tab strip meet it: its right part.
   double lightness = 0.0;
@@ -51,15 +69,13 @@ void ArtworkTest::bannerIsADarkStripOfItsFixedSize() {
   QVERIFY(lightness / samples < 0.25);
 }
 
-void ArtworkTest::iconLoadsAsPng() {
-  QCOMPARE(QImage(QStringLiteral(":/icons/hicolor/256x256/zoltmotorsizer.png")).size(), QSize(256, 256));
+void ArtworkTest::windowIconIsASquareOf256Pixels() {
+  QCOMPARE(Picture(zolt::kWindowIconPicture).size(), QSize(256, 256));
 }
 
 void ArtworkTest::shapePicturesAreLightCyanSolidsOnWhite_data() {
   QTest::addColumn<QString>("path");
-  for (const char* name : {"solid-cylinder", "hollow-cylinder", "solid-rectangle", "sphere", "cone", "frustum-cone"}) {
-    QTest::newRow(name) << QStringLiteral(":/shapes/%1.svg").arg(QString::fromLatin1(name));
-  }
+  for (const char* path : kShapePictures) QTest::newRow(path) << QString::fromLatin1(path);
 }
 
 void ArtworkTest::shapePicturesAreLightCyanSolidsOnWhite() {
@@ -83,11 +99,25 @@ void ArtworkTest::shapePicturesAreLightCyanSolidsOnWhite() {
 
 void ArtworkTest::everyShapeHasItsOwnPicture() {
   QSet<QByteArray> pictures;
-  for (const char* name : {"solid-cylinder", "hollow-cylinder", "solid-rectangle", "sphere", "cone", "frustum-cone"}) {
-    const QImage picture = ShapePicture(QStringLiteral(":/shapes/%1.svg").arg(QString::fromLatin1(name)));
+  for (const char* path : kShapePictures) {
+    const QImage picture = ShapePicture(QString::fromLatin1(path));
     pictures.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
   }
-  QCOMPARE(pictures.size(), 6);
+  QCOMPARE(pictures.size(), static_cast<qsizetype>(kShapePictures.size()));
+}
+
+void ArtworkTest::calculatorShowsEachShapeItsPicture() {
+  zolt::MemoryControls rotaryPage;
+  NoMessages presenter;
+  zolt::DlgCalcInertia calculator(rotaryPage, presenter, nullptr);
+  for (std::size_t i = 0; i < kShapePictures.size(); ++i) {
+    const auto kind = static_cast<zolt::ShapeKind>(i);
+    bool shown = false;
+    for (const zolt::ShapePicture* picture : calculator.ShapePageWidget(kind)->findChildren<zolt::ShapePicture*>()) {
+      shown |= picture->SvgPath() == QString::fromLatin1(kShapePictures[i]);
+    }
+    QVERIFY2(shown, kShapePictures[i]);
+  }
 }
 
 QTEST_MAIN(ArtworkTest)
