@@ -125,6 +125,20 @@ inline constexpr ControlId kBusVoltage = 1084;
 // Rotary page only: opens the inertia calculator (on the linear page 1091 is a label).
 inline constexpr ControlId kCalculatorButton = 1091;
 
+// The motion of a real axis: rows of "Conditions", the box of "Velocity Profile" and two
+// results of "Calculated Result (Payload Only)".
+inline constexpr ControlId kInclineLabel = 1201;             // linear only
+inline constexpr ControlId kInclineEntry = 1202;             // linear only
+inline constexpr ControlId kInclineCalculated = 1203;        // linear only
+inline constexpr ControlId kSCurveLabel = 1204;
+inline constexpr ControlId kSCurveEntry = 1205;
+inline constexpr ControlId kSCurveCalculated = 1206;
+inline constexpr ControlId kReturnMove = 1207;
+inline constexpr ControlId kPeakAccelerationLabel = 1208;
+inline constexpr ControlId kPeakAcceleration = 1209;
+inline constexpr ControlId kJerkLabel = 1210;
+inline constexpr ControlId kJerk = 1211;
+
 // Group "Motion Profile For Application" and its two graphs.
 inline constexpr ControlId kMotionProfileGroup = 1088;
 inline constexpr ControlId kVelocityGraph = 1045;

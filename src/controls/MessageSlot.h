@@ -18,6 +18,8 @@ enum class MessageSlot : int {
   ChooseOneOrTwoFromThree = 13,
   RotationAngleNotDefined = 14,
   PayloadInertiaNotDefined = 16,
+  InclineOutOfRange = 22,
+  SCurveOutOfRange = 23,
 };
 
 }  // namespace zolt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/MessageTable.h"
@@ -7,7 +8,8 @@
 #include "database/MotorRecord.h"
 #include "controls/PageControls.h"
 #include "pages/PageLayout.h"
-#include "profile/LoadRequirement.h"
+#include "profile/AxisMotion.h"
+#include "profile/MotionCycle.h"
 #include "profile/MoveProfile.h"
 
 namespace zolt {
@@ -59,8 +61,14 @@ class SizingPage {
   MotorRecord ReadMotor(const std::string& name) const;
   void ShowMotorValues(const MotorRecord& motor);
   void ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak);
-  void PlotMotionProfile(const MoveProfile& profile, double v, const LoadRequirement& total,
-                         double Ff, double Fo, double safetyFactor, double Ps);
+  // The plain move as it has always been drawn; any other motion from its cycle.
+  void PlotMotionProfile(const MoveProfile& profile, double v, double M, double Ff, double Fo,
+                         double safetyFactor, double Ps);
+  void PlotMotionCycle(const MotionCycle& cycle, double safetyFactor,
+                       const std::function<double(double)>& toShown);
+  // Peak acceleration and jerk, blank without an S-curve.
+  void WriteSCurveResults(const MoveProfile& profile, const AxisMotion& motion,
+                          const std::function<double(double)>& toShown);
   void WriteResult(ControlId field, double value);
 
   const PageLayout& layout_;
