@@ -79,6 +79,7 @@ QGroupBox* DlgSizingPage::BuildVelocityProfileGroup() {
   triangular->setParent(group);
   layout->addWidget(trapezoidal);
   layout->addWidget(triangular);
+  layout->addWidget(Make<QCheckBox>(id::kReturnMove));
   return group;
 }
 
@@ -136,8 +137,9 @@ QGroupBox* DlgSizingPage::BuildResultGroup() {
   auto* grid = new QGridLayout(group);
   const std::span<const ShownField> results = ResultFields(logic_.Kind());
   AddValueRows(grid, 0, 0, results.first(2));     // the two loads
-  AddValueRows(grid, 0, 3, results.subspan(2));   // the four times
-  grid->addWidget(Make<QPushButton>(id::kCalculateProfile), 3, 0, 1, 3);
+  AddValueRows(grid, 0, 3, results.subspan(2, 4));  // the four times
+  AddValueRows(grid, 2, 0, results.subspan(6));   // peak acceleration and jerk of an S-curve
+  grid->addWidget(Make<QPushButton>(id::kCalculateProfile), 4, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(4, 1);
   return group;
