@@ -44,6 +44,10 @@ constexpr InterfaceText kPageTexts[] = {
     {BothPages, id::kMotionProfileGroup, "Motion Profile For Application", "针对应用计算的速度曲线"},
     {BothPages, id::kProfileStaleHint, "Out of date: press \"Calculate Profile\"", "结果已过期：请按“计算曲线”"},
     {BothPages, id::kMotorStaleHint, "Out of date: press \"Calculate Motor\"", "结果已过期：请按“计算电机”"},
+    {BothPages, id::kSCurveLabel, "S-Curve", "S曲线比例"},
+    {BothPages, id::kReturnMove, "Return Move", "往返运动"},
+    {BothPages, id::kPeakAccelerationLabel, "Peak Acceleration", "峰值加速度"},
+    {BothPages, id::kJerkLabel, "Jerk", "加加速度"},
 
     // Linear page.
     {LinearPage, id::kMaxVelocityLabel, "Max Velocity", "最大速度"},
@@ -53,6 +57,7 @@ constexpr InterfaceText kPageTexts[] = {
     {LinearPage, id::kPayloadLabel, "Payload Mass", "净负载质量"},
     {LinearPage, id::kFrictionLabel, "Friction Force", "摩擦阻力"},
     {LinearPage, id::kOpposingLabel, "Opposing Force", "反向阻力"},
+    {LinearPage, id::kInclineLabel, "Incline Angle", "倾斜角度"},
     {LinearPage, id::kRequiredRmsLabel, "Required RMS Force", "所需持续推力"},
     {LinearPage, id::kRequiredPeakLabel, "Required Peak Force", "所需峰值推力"},
     {LinearPage, id::kCycleTimeLabel, "Total Cycle Time", "完整周期时间"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,8 +31,10 @@ struct PageOptions {
   std::optional<ProfileClick> shape;
   // --prefer: the preference boxes clicked, in order, after all three have been unchecked.
   std::optional<std::vector<ControlId>> preferences;
-  // The texts of the Conditions rows, in the order of ConditionRows.
-  std::array<std::optional<std::string>, 8> entries;
+  // --return-move: the "Return Move" box clicked.
+  bool returnMove = false;
+  // The texts of the Conditions rows, by option name ("--max-velocity").
+  std::map<std::string, std::optional<std::string>, std::less<>> entries;
   std::optional<std::string> safetyFactor;
   InterfaceLanguage language = InterfaceLanguage::English;
   std::optional<std::string> database;

@@ -127,10 +127,13 @@ void AddPageOptions(CLI::App& app, PageOptions& o) {
          "Trapezoidal one or two boxes may stay checked, with Triangular one; a refused click is a "
          "usage error")
       ->type_name("LIST");
-  // The rows have the same options on both pages.
-  const std::span<const ConditionRow> rows = ConditionRows(MotorKind::Linear);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    AddText(app, rows[i].option, o.entries[i], ConditionRowDescription(i), "TEXT");
+  app.add_flag("--return-move", o.returnMove,
+               "click \"Return Move\": after the dwell the axis makes the same move back and dwells "
+               "again");
+  // The linear page has every row the rotary page has, and the incline besides.
+  for (const ConditionRow& row : ConditionRows(MotorKind::Linear)) {
+    AddText(app, row.option, o.entries[std::string(row.option)], ConditionRowDescription(row.option),
+            "TEXT");
   }
   AddText(app, "--safety-factor", o.safetyFactor,
           "Safety Factor: 0%, 10%, 20%, 30%, 40% or 50% (default 30%)", "PCT");

@@ -71,13 +71,14 @@ std::string OnlyForOther() {
 
 }  // namespace
 
-std::string ConditionRowDescription(std::size_t row) {
-  const ConditionRow& linear = ConditionRows(MotorKind::Linear)[row];
-  const ConditionRow& rotary = ConditionRows(MotorKind::Rotary)[row];
-  const std::string onLinear = LabelWithUnit(EnglishLabel(TextScope::LinearPage, linear.label), linear.unit);
-  const std::string onRotary = LabelWithUnit(EnglishLabel(TextScope::RotaryPage, rotary.label), rotary.unit);
+std::string ConditionRowDescription(std::string_view option) {
+  const ConditionRow* linear = FindConditionRow(MotorKind::Linear, option);
+  const ConditionRow* rotary = FindConditionRow(MotorKind::Rotary, option);
+  const std::string onLinear = LabelWithUnit(EnglishLabel(TextScope::LinearPage, linear->label), linear->unit);
+  if (rotary == nullptr) return "linear page only: " + onLinear;
+  const std::string onRotary = LabelWithUnit(EnglishLabel(TextScope::RotaryPage, rotary->label), rotary->unit);
   std::string description = onLinear == onRotary ? onLinear : "linear: " + onLinear + "; rotary: " + onRotary;
-  if (rotary.entryIsCalculated) description += ", the field the inertia calculator fills";
+  if (rotary->entryIsCalculated) description += ", the field the inertia calculator fills";
   return description;
 }
 

@@ -11,7 +11,7 @@ namespace zolt::cli {
 // names each field by its label and unit on the page(s) it belongs to.
 
 // The Conditions row `row` (in ConditionRows order) with its linear and rotary label and unit.
-std::string ConditionRowDescription(std::size_t row);
+std::string ConditionRowDescription(std::string_view option);
 
 // A shape page field with its label, its unit and the shapes that have it.
 std::string ShapeFieldDescription(ControlId field);

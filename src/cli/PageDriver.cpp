@@ -77,11 +77,20 @@ std::optional<UsageError> FillPage(HeadlessWindow& window, const PageOptions& op
   if (options.preferences) {
     if (auto error = ClickPreferences(window, *options.preferences)) return error;
   }
-  const std::span<const ConditionRow> rows = ConditionRows(window.Kind());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (options.entries[i]) {
-      controls.SetText(rows[i].entry, *options.entries[i]);
-      page.OnEntryChanged(rows[i].entry);
+  if (options.returnMove) {
+    controls.SetChecked(ids::kReturnMove, !controls.IsChecked(ids::kReturnMove));
+    page.OnReturnMoveClicked();
+  }
+  for (const auto& [option, text] : options.entries) {
+    if (text && FindConditionRow(window.Kind(), option) == nullptr) {
+      return UsageError{option + " has no field on the rotary page"};
+    }
+  }
+  for (const ConditionRow& row : ConditionRows(window.Kind())) {
+    const auto typed = options.entries.find(row.option);
+    if (typed != options.entries.end() && typed->second) {
+      controls.SetText(row.entry, *typed->second);
+      page.OnEntryChanged(row.entry);
     }
   }
   if (options.safetyFactor) {

@@ -53,7 +53,8 @@ std::string PageReport(const PageSnapshot& page, bool withMotorGroup) {
   if (!page.messages.empty()) out += "\n";
 
   out += page.profileGroup + ": " + Mark(page.trapezoidal, true) + page.shapeTrapezoidal + "  " +
-         Mark(!page.trapezoidal, true) + page.shapeTriangular + "\n";
+         Mark(!page.trapezoidal, true) + page.shapeTriangular + "  " + Mark(page.returnMove, false) +
+         page.returnMoveLabel + "\n";
   out += page.preferenceGroup + ":";
   for (const auto& [label, checked] : page.preferences) out += " " + Mark(checked, false) + label;
   out += "\n\n";

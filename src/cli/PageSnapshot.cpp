@@ -43,6 +43,8 @@ PageSnapshot TakeSnapshot(const MemoryControls& controls, MotorKind kind) {
   s.shapeTrapezoidal = controls.Text(id::kTrapezoidal);
   s.shapeTriangular = controls.Text(id::kTriangular);
   s.trapezoidal = controls.IsChecked(id::kTrapezoidal);
+  s.returnMoveLabel = controls.Text(id::kReturnMove);
+  s.returnMove = controls.IsChecked(id::kReturnMove);
   s.preferenceGroup = controls.Text(id::kPreferenceGroup);
   for (const ControlId box : {id::kPreferVelocity, id::kPreferAcceleration, id::kPreferTime}) {
     s.preferences.emplace_back(controls.Text(box), controls.IsChecked(box));

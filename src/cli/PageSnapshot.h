@@ -47,7 +47,8 @@ struct PageSnapshot {
   MotorKind kind = MotorKind::Linear;
   std::vector<std::string> messages;
 
-  std::string profileGroup, shapeTrapezoidal, shapeTriangular;
+  std::string profileGroup, shapeTrapezoidal, shapeTriangular, returnMoveLabel;
+  bool returnMove = false;
   bool trapezoidal = false;
   std::string preferenceGroup;
   std::vector<std::pair<std::string, bool>> preferences;  // label, checked

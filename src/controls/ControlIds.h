@@ -129,6 +129,20 @@ inline constexpr ControlId kCalculatorButton = 1091;
 inline constexpr ControlId kProfileStaleHint = 1201;
 inline constexpr ControlId kMotorStaleHint = 1202;
 
+// The motion of a real axis: rows of "Conditions", the box of "Velocity Profile" and two
+// results of "Calculated Result (Payload Only)".
+inline constexpr ControlId kInclineLabel = 1241;             // linear only
+inline constexpr ControlId kInclineEntry = 1242;             // linear only
+inline constexpr ControlId kInclineCalculated = 1243;        // linear only
+inline constexpr ControlId kSCurveLabel = 1244;
+inline constexpr ControlId kSCurveEntry = 1245;
+inline constexpr ControlId kSCurveCalculated = 1246;
+inline constexpr ControlId kReturnMove = 1247;
+inline constexpr ControlId kPeakAccelerationLabel = 1248;
+inline constexpr ControlId kPeakAcceleration = 1249;
+inline constexpr ControlId kJerkLabel = 1250;
+inline constexpr ControlId kJerk = 1251;
+
 // Group "Motion Profile For Application" and its two graphs.
 inline constexpr ControlId kMotionProfileGroup = 1088;
 inline constexpr ControlId kVelocityGraph = 1045;

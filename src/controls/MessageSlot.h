@@ -19,6 +19,8 @@ enum class MessageSlot : int {
   RotationAngleNotDefined = 14,
   PayloadInertiaNotDefined = 16,
   NoMotorsListed = 20,
+  InclineOutOfRange = 22,
+  SCurveOutOfRange = 23,
 };
 
 }  // namespace zolt

@@ -95,6 +95,7 @@ QGroupBox* DlgSizingPage::BuildVelocityProfileGroup() {
   triangular->setParent(group);
   layout->addWidget(trapezoidal);
   layout->addWidget(triangular);
+  layout->addWidget(Make<QCheckBox>(id::kReturnMove));
   return group;
 }
 
@@ -240,6 +241,8 @@ void DlgSizingPage::Connect() {
     connect(controls_.WidgetAs<QCheckBox>(box), &QCheckBox::clicked, this,
             [this, box] { logic_.OnPreferenceClicked(box); });
   }
+  connect(controls_.WidgetAs<QCheckBox>(id::kReturnMove), &QCheckBox::clicked, this,
+          [this] { logic_.OnReturnMoveClicked(); });
   // Only a user's choice runs a list's handler: "activated" is never emitted for a selection the
   // program makes.
   const auto onActivated = [this](ControlId list, void (SizingPage::*handler)()) {

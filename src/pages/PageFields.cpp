@@ -10,7 +10,7 @@ namespace {
 namespace id = ids;
 
 // Units are not translated: both languages show the same unit labels.
-constexpr std::array<ConditionRow, 8> kLinearConditions{{
+constexpr std::array<ConditionRow, 10> kLinearConditions{{
     {"--max-velocity", "max_velocity", id::kMaxVelocityLabel, id::kMaxVelocityEntry, false,
      id::kMaxVelocityCalculated, "m/s"},
     {"--max-acceleration", "max_acceleration", id::kMaxAccelerationLabel, id::kMaxAccelerationEntry,
@@ -27,9 +27,11 @@ constexpr std::array<ConditionRow, 8> kLinearConditions{{
      "N"},
     {"--opposing", "opposing", id::kOpposingLabel, id::kOpposingEntry, false, id::kOpposingCalculated,
      "N"},
+    {"--incline", "incline", id::kInclineLabel, id::kInclineEntry, false, id::kInclineCalculated, "deg"},
+    {"--s-curve", "s_curve", id::kSCurveLabel, id::kSCurveEntry, false, id::kSCurveCalculated, "%"},
 }};
 
-constexpr std::array<ConditionRow, 8> kRotaryConditions{{
+constexpr std::array<ConditionRow, 9> kRotaryConditions{{
     {"--max-velocity", "max_velocity", id::kMaxVelocityLabel, id::kMaxVelocityEntry, false,
      id::kMaxVelocityCalculated, "deg/s"},
     {"--max-acceleration", "max_acceleration", id::kMaxAccelerationLabel, id::kMaxAccelerationEntry,
@@ -48,24 +50,29 @@ constexpr std::array<ConditionRow, 8> kRotaryConditions{{
      "N-m"},
     {"--opposing", "opposing", id::kOpposingLabel, id::kOpposingEntry, false, id::kOpposingCalculated,
      "N-m"},
+    {"--s-curve", "s_curve", id::kSCurveLabel, id::kSCurveEntry, false, id::kSCurveCalculated, "%"},
 }};
 
-constexpr std::array<ShownField, 6> kLinearResults{{
+constexpr std::array<ShownField, 8> kLinearResults{{
     {"required_rms", id::kRequiredRmsLabel, id::kRequiredRms, "N"},
     {"required_peak", id::kRequiredPeakLabel, id::kRequiredPeak, "N"},
     {"accel_time", id::kAccelTimeLabel, id::kAccelTime, "s"},
     {"cruise_time", id::kCruiseTimeLabel, id::kCruiseTime, "s"},
     {"decel_time", id::kDecelTimeLabel, id::kDecelTime, "s"},
     {"cycle_time", id::kCycleTimeLabel, id::kCycleTime, "s"},
+    {"peak_acceleration", id::kPeakAccelerationLabel, id::kPeakAcceleration, "m/s/s"},
+    {"jerk", id::kJerkLabel, id::kJerk, "m/s/s/s"},
 }};
 
-constexpr std::array<ShownField, 6> kRotaryResults{{
+constexpr std::array<ShownField, 8> kRotaryResults{{
     {"required_rms", id::kRequiredRmsLabel, id::kRequiredRms, "N-m"},
     {"required_peak", id::kRequiredPeakLabel, id::kRequiredPeak, "N-m"},
     {"accel_time", id::kAccelTimeLabel, id::kAccelTime, "s"},
     {"cruise_time", id::kCruiseTimeLabel, id::kCruiseTime, "s"},
     {"decel_time", id::kDecelTimeLabel, id::kDecelTime, "s"},
     {"cycle_time", id::kCycleTimeLabel, id::kCycleTime, "s"},
+    {"peak_acceleration", id::kPeakAccelerationLabel, id::kPeakAcceleration, "deg/s/s"},
+    {"jerk", id::kJerkLabel, id::kJerk, "deg/s/s/s"},
 }};
 
 // In the order of the catalogue keys; the key of each is MotorKeys(kind)[i].
@@ -126,6 +133,13 @@ static_assert(kLinearApplication[kSafetyPeakField].key == "safety_peak" &&
 std::span<const ConditionRow> ConditionRows(MotorKind kind) {
   return kind == MotorKind::Linear ? std::span<const ConditionRow>(kLinearConditions)
                                    : kRotaryConditions;
+}
+
+const ConditionRow* FindConditionRow(MotorKind kind, std::string_view option) {
+  for (const ConditionRow& row : ConditionRows(kind)) {
+    if (row.option == option) return &row;
+  }
+  return nullptr;
 }
 
 std::span<const ShownField> ResultFields(MotorKind kind) {

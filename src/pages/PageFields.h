@@ -32,13 +32,17 @@ struct ShownField {
   std::string_view unit;
 };
 
-// The eight rows, in page order; the same options on both pages.
+// The rows in page order: the eight of every page, then the motion of a real axis (the rotary
+// page has no incline).
 std::span<const ConditionRow> ConditionRows(MotorKind kind);
+// The row a command-line option types into, nullptr when the page has none.
+const ConditionRow* FindConditionRow(MotorKind kind, std::string_view option);
 // The rows of ConditionRows whose ids differ between the pages.
 inline constexpr std::size_t kTimeRow = 2;
 inline constexpr std::size_t kDistanceRow = 3;
 inline constexpr std::size_t kPayloadRow = 4;
-// "Calculated Result (Payload Only)": required RMS and peak, then the four times.
+// "Calculated Result (Payload Only)": required RMS and peak, the four times, then the peak
+// acceleration and jerk of an S-curve.
 std::span<const ShownField> ResultFields(MotorKind kind);
 // The ten motor fields in the order of MotorKeys(kind), which gives their keys (left empty here).
 std::span<const ShownField> MotorFields(MotorKind kind);

@@ -13,6 +13,9 @@
 #include "numbers/TextToNumber.h"
 #include "pages/PageFields.h"
 #include "profile/ApplicationValues.h"
+#include "profile/CycleCurves.h"
+#include "profile/CycleLoads.h"
+#include "profile/LoadRequirement.h"
 #include "profile/MoveProfileSolver.h"
 #include "profile/ProfileCurves.h"
 
@@ -95,6 +98,11 @@ void SizingPage::OnEntryChanged(ControlId entry) {
   MarkProfileStale(true);
   MarkMotorStale(true);
   ShowEntryWarning(entry);
+}
+
+void SizingPage::OnReturnMoveClicked() {
+  MarkProfileStale(true);
+  MarkMotorStale(true);
 }
 
 void SizingPage::RefreshEntryWarnings() {
@@ -186,6 +194,7 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
     return layout_.degrees ? value * 180.0 / kPiForDegrees : value;
   };
 
+  const bool hasIncline = layout_.kind == MotorKind::Linear;
   const double V = toRadians(ReadEntry(ids::kMaxVelocityEntry));
   const double A = toRadians(ReadEntry(ids::kMaxAccelerationEntry));
   const double T = ReadEntry(layout_.time.entry);
@@ -194,6 +203,8 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   const double m = ReadEntry(layout_.payload.entry);
   const double Ff = ReadEntry(ids::kFrictionEntry);
   const double Fo = ReadEntry(ids::kOpposingEntry);
+  const double incline = hasIncline ? ReadEntry(ids::kInclineEntry) : 0.0;
+  const double sCurve = ReadEntry(ids::kSCurveEntry);
   const double M = m + extraLoad;
 
   if (D == 0.0) {
@@ -203,6 +214,15 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   // The sum is tested: with a motor's mass added a blank payload counts as 0.
   if (M == 0.0) {
     controls_.ShowMessage(messages_[layout_.payloadMissing]);
+    return;
+  }
+  // Written so that NaN is out of range too.
+  if (!(incline >= -90.0 && incline <= 90.0)) {
+    controls_.ShowMessage(messages_[MessageSlot::InclineOutOfRange]);
+    return;
+  }
+  if (!(sCurve >= 0.0 && sCurve <= 100.0)) {
+    controls_.ShowMessage(messages_[MessageSlot::SCurveOutOfRange]);
     return;
   }
 
@@ -220,14 +240,16 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   profile.dwellTime = Tdw;
   profile.cycleTime = ((profile.accelTime + profile.cruiseTime) + profile.decelTime) + Tdw;
 
-  const LoadRequirement payload = ComputeLoadRequirement(profile, m, Ff, Fo);
-  const LoadRequirement total = ComputeLoadRequirement(profile, M, Ff, Fo);
-  safetyRms = safetyFactor * total.rmsLoad;
-  safetyPeak = safetyFactor * total.peakLoad;
+  const AxisMotion motion{sCurve / 100.0, incline * kPiForDegrees / 180.0,
+                          controls_.IsChecked(ids::kReturnMove)};
+  const CycleLoads payload = ComputeCycleLoads(profile, motion, m, Ff, Fo);
+  const CycleLoads total = ComputeCycleLoads(profile, motion, M, Ff, Fo);
+  safetyRms = safetyFactor * total.rms;
+  safetyPeak = safetyFactor * total.peak;
 
   const double shownVelocity = toDegrees(profile.maxVelocity);
-  WriteResult(ids::kRequiredRms, payload.rmsLoad);
-  WriteResult(ids::kRequiredPeak, payload.peakLoad);
+  WriteResult(ids::kRequiredRms, payload.rms);
+  WriteResult(ids::kRequiredPeak, payload.peak);
   WriteResult(ids::kMaxVelocityCalculated, shownVelocity);
   WriteResult(ids::kMaxAccelerationCalculated, toDegrees(profile.acceleration));
   WriteResult(layout_.time.calculated, profile.travelTime);
@@ -236,27 +258,60 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   WriteResult(ids::kDwellTimeCalculated, Tdw);
   WriteResult(ids::kFrictionCalculated, Ff);
   WriteResult(ids::kOpposingCalculated, Fo);
+  if (hasIncline) WriteResult(ids::kInclineCalculated, incline);
+  WriteResult(ids::kSCurveCalculated, sCurve);
   WriteResult(ids::kAccelTime, profile.accelTime);
   WriteResult(ids::kCruiseTime, profile.cruiseTime);
   WriteResult(ids::kDecelTime, profile.decelTime);
-  WriteResult(ids::kCycleTime, profile.cycleTime);
+  WriteResult(ids::kCycleTime, motion.returnMove ? 2.0 * profile.cycleTime : profile.cycleTime);
+  WriteSCurveResults(profile, motion, toDegrees);
 
   // Blank optional entries then show the 0 they were read as.
   for (const auto& [field, value] : {std::pair{layout_.time.entry, T}, std::pair{ids::kDwellTimeEntry, Tdw},
-                                     std::pair{ids::kFrictionEntry, Ff}, std::pair{ids::kOpposingEntry, Fo}}) {
+                                     std::pair{ids::kFrictionEntry, Ff}, std::pair{ids::kOpposingEntry, Fo},
+                                     std::pair{ids::kSCurveEntry, sCurve}}) {
     if (value == 0.0) controls_.SetText(field, "0");
   }
+  if (hasIncline && incline == 0.0) controls_.SetText(ids::kInclineEntry, "0");
 
-  PlotMotionProfile(profile, shownVelocity, total, Ff, Fo, safetyFactor, safetyPeak);
+  if (motion.IsDefault()) {
+    PlotMotionProfile(profile, shownVelocity, M, Ff, Fo, safetyFactor, safetyPeak);
+  } else {
+    PlotMotionCycle(BuildMotionCycle(profile, motion, M, Ff, Fo), safetyFactor, toDegrees);
+  }
   MarkProfileStale(false);
 }
 
-void SizingPage::PlotMotionProfile(const MoveProfile& profile, double v, const LoadRequirement& total,
-                                   double Ff, double Fo, double safetyFactor, double Ps) {
+void SizingPage::PlotMotionProfile(const MoveProfile& profile, double v, double M, double Ff,
+                                   double Fo, double safetyFactor, double Ps) {
+  const LoadRequirement total = ComputeLoadRequirement(profile, M, Ff, Fo);
   DrawCurve(controls_.Graph(ids::kVelocityGraph), VelocityCurve(profile, v));
   const LoadLevels levels =
       PlottedLoadLevels(safetyFactor, total.accelLoad, total.decelLoad, total.cruiseLoad);
   DrawCurve(controls_.Graph(ids::kLoadGraph), LoadCurve(profile, levels, Ff, Fo, Ps));
+}
+
+void SizingPage::PlotMotionCycle(const MotionCycle& cycle, double safetyFactor,
+                                 const std::function<double(double)>& toShown) {
+  CurveData velocity = CycleVelocityCurve(cycle);
+  for (CurvePoint& point : velocity.corners) point.y = toShown(point.y);
+  FitCurveRanges(velocity);
+  DrawCurve(controls_.Graph(ids::kVelocityGraph), velocity);
+  CurveData load = CycleLoadCurve(cycle, safetyFactor);
+  FitCurveRanges(load);
+  DrawCurve(controls_.Graph(ids::kLoadGraph), load);
+}
+
+void SizingPage::WriteSCurveResults(const MoveProfile& profile, const AxisMotion& motion,
+                                    const std::function<double(double)>& toShown) {
+  if (motion.sCurve == 0.0) {
+    controls_.SetText(ids::kPeakAcceleration, "");
+    controls_.SetText(ids::kJerk, "");
+    return;
+  }
+  const SCurvePulse pulse = ComputeSCurvePulse(profile, motion.sCurve);
+  WriteResult(ids::kPeakAcceleration, toShown(pulse.peakAcceleration));
+  WriteResult(ids::kJerk, toShown(pulse.jerk));
 }
 
 void SizingPage::OnSelchangeMotorFamily() {

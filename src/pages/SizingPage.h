@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/MessageTable.h"
@@ -7,7 +8,8 @@
 #include "database/MotorRecord.h"
 #include "controls/PageControls.h"
 #include "pages/PageLayout.h"
-#include "profile/LoadRequirement.h"
+#include "profile/AxisMotion.h"
+#include "profile/MotionCycle.h"
 #include "profile/MoveProfile.h"
 
 namespace zolt {
@@ -39,6 +41,8 @@ class SizingPage {
   // results are out of date, and a text that is not a plain number is flagged with what it
   // reads as.
   void OnEntryChanged(ControlId entry);
+  // The "Return Move" box: a new cycle, so every result is out of date.
+  void OnReturnMoveClicked();
   // After a language switch: every entry's warning in the language now shown.
   void RefreshEntryWarnings();
 
@@ -65,8 +69,14 @@ class SizingPage {
   MotorRecord ReadMotor(const std::string& name) const;
   void ShowMotorValues(const MotorRecord& motor);
   void ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak);
-  void PlotMotionProfile(const MoveProfile& profile, double v, const LoadRequirement& total,
-                         double Ff, double Fo, double safetyFactor, double Ps);
+  // The plain move as it has always been drawn; any other motion from its cycle.
+  void PlotMotionProfile(const MoveProfile& profile, double v, double M, double Ff, double Fo,
+                         double safetyFactor, double Ps);
+  void PlotMotionCycle(const MotionCycle& cycle, double safetyFactor,
+                       const std::function<double(double)>& toShown);
+  // Peak acceleration and jerk, blank without an S-curve.
+  void WriteSCurveResults(const MoveProfile& profile, const AxisMotion& motion,
+                          const std::function<double(double)>& toShown);
   void WriteResult(ControlId field, double value);
   // What "Calculate Profile" writes and what "Calculate Motor" writes, each with its hint.
   void MarkProfileStale(bool stale);

@@ -1,6 +1,9 @@
 #include "profile/LoadRequirement.h"
 
 #include <cmath>
+#include <initializer_list>
+
+#include "profile/LargestMagnitude.h"
 
 namespace zolt {
 
@@ -16,7 +19,11 @@ LoadRequirement ComputeLoadRequirement(const MoveProfile& profile, double M, dou
   load.rmsLoad = std::sqrt((Fa * Fa * profile.accelTime + Fc * Fc * profile.cruiseTime +
                             Fd * Fd * profile.decelTime) /
                            (profile.travelTime + profile.dwellTime));
-  load.peakLoad = Fa;
+  // The largest force the cycle takes. That is Fa unless the constant load aids the move: then
+  // braking takes more than accelerating.
+  LargestMagnitude peak;
+  for (const double level : {Fa, Fc, Fd}) peak.Add(level);
+  load.peakLoad = peak.Value();
   return load;
 }
 

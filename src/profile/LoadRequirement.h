@@ -10,7 +10,7 @@ struct LoadRequirement {
   double cruiseLoad = 0.0;  // friction plus opposing load
   double decelLoad = 0.0;   // inertial load minus friction and opposing load, which help to brake
   double rmsLoad = 0.0;     // over the whole cycle, zero load during the dwell
-  double peakLoad = 0.0;    // always the acceleration load
+  double peakLoad = 0.0;    // the largest magnitude of the three
 };
 
 // M is the moving mass in kg, or the moving inertia in kg-m^2 with the profile in radians.

@@ -19,11 +19,11 @@ TEST(CommandLineTest, ValuesAreKeptAsTypedInEitherForm) {
   const auto* command = std::get_if<PageCommand>(&parsed);
   ASSERT_NE(command, nullptr);
   const auto& entries = command->options.entries;
-  EXPECT_EQ(entries[0], "12abc");  // max velocity
-  EXPECT_EQ(entries[4], "a=b");    // payload: only the first '=' splits
-  EXPECT_EQ(entries[6], "");       // friction: a blank field, not an unset one
-  EXPECT_EQ(entries[7], "-5");     // opposing: a value may start with '-'
-  EXPECT_FALSE(entries[1].has_value());
+  EXPECT_EQ(entries.at("--max-velocity"), "12abc");
+  EXPECT_EQ(entries.at("--payload"), "a=b");  // only the first '=' splits
+  EXPECT_EQ(entries.at("--friction"), "");    // a blank field, not an unset one
+  EXPECT_EQ(entries.at("--opposing"), "-5");  // a value may start with '-'
+  EXPECT_FALSE(entries.at("--max-acceleration").has_value());
 }
 
 TEST(CommandLineTest, AnythingAfterAnOptionIsItsValue) {
@@ -32,10 +32,10 @@ TEST(CommandLineTest, AnythingAfterAnOptionIsItsValue) {
   const auto* command = std::get_if<PageCommand>(&parsed);
   ASSERT_NE(command, nullptr);
   const auto& entries = command->options.entries;
-  EXPECT_EQ(entries[4], "--help");  // payload
-  EXPECT_EQ(entries[6], "");        // friction: "--name=" is a blank value, not a name whose value follows
-  EXPECT_EQ(entries[7], "--");      // opposing
-  EXPECT_EQ(entries[5], "-x");      // dwell time
+  EXPECT_EQ(entries.at("--payload"), "--help");
+  EXPECT_EQ(entries.at("--friction"), "");  // "--name=" is a blank value, not a name whose value follows
+  EXPECT_EQ(entries.at("--opposing"), "--");
+  EXPECT_EQ(entries.at("--dwell-time"), "-x");
   EXPECT_TRUE(command->options.json);
 }
 

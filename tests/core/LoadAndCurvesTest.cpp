@@ -37,12 +37,19 @@ TEST(ComputeLoadRequirementTest, WorkedExamplePayloadAndWithMotorMass) {
   EXPECT_DOUBLE_EQ(1.3 * total.rmsLoad, 1.3 * std::sqrt((841 * 0.5 + 25 * 0.5 + 361 * 0.5) / 2));
 }
 
-TEST(ComputeLoadRequirementTest, PeakIsTheAccelerationLoadEvenWhenOthersAreLarger) {
+TEST(ComputeLoadRequirementTest, PeakIsTheLargestForceOfTheCycle) {
   const MoveProfile p = WorkedProfile(0.0);
-  // Opposing load larger than the inertial load: the decel load is negative and larger in size.
-  const LoadRequirement load = ComputeLoadRequirement(p, 1.0, 0.0, -50.0);
-  EXPECT_EQ(load.peakLoad, load.accelLoad);
-  EXPECT_GT(std::fabs(load.decelLoad), std::fabs(load.accelLoad));
+  // A load that resists the move: accelerating takes the most, as it always did.
+  EXPECT_EQ(ComputeLoadRequirement(p, 10.0, 5.0, 3.0).peakLoad, 28.0);
+  // A load that aids the move (a = 2, M = 1, Ff + Fo = -50): accelerating takes 2 - 50 = -48,
+  // braking 2 + 50 = 52 in size. The peak is the braking force, not the accelerating one.
+  const LoadRequirement aided = ComputeLoadRequirement(p, 1.0, 0.0, -50.0);
+  EXPECT_EQ(aided.accelLoad, -48.0);
+  EXPECT_EQ(aided.peakLoad, 52.0);
+  // A peak that cannot be computed shows as the acceleration load did, sign and all.
+  const LoadRequirement unknown = ComputeLoadRequirement(p, -std::nan(""), 0.0, 0.0);
+  EXPECT_TRUE(std::isnan(unknown.peakLoad));
+  EXPECT_EQ(std::signbit(unknown.peakLoad), std::signbit(unknown.accelLoad));
 }
 
 TEST(ProfileCurvesTest, WorkedExampleCorners) {

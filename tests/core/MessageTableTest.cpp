@@ -46,6 +46,8 @@ TEST(MessageTableTest, SlotsHoldTheirExactTexts) {
       {14, "Rotation Angle is NOT defined!", "旋转角度未设置！"},
       {16, "Payload Inertia is NOT defined！", "有效负载惯量未设置！"},
       {20, "No motors are listed for this motor family!", "该电机系列没有列出电机！"},
+      {22, "Incline Angle must be between -90 and 90 degrees!", "倾斜角度必须在-90到90度之间！"},
+      {23, "S-Curve must be between 0 and 100%!", "S曲线比例必须在0到100%之间！"},
   };
   int filled = 0;
   for (const auto& row : rows) {

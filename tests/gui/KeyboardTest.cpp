@@ -138,13 +138,13 @@ class KeyboardTest : public QObject {
     const QStringList motorGroup = NamesOf({"1051", "1023", "1068", "1073", "1071", "1075"});
     QTest::newRow("linear page") << false
                                  << QStringList{"languageButton"} +
-                                        NamesOf({"1003", "1006", "1007", "1008", "1009", "1010", "1011", "1012", "1013",
-                                                 "1014", "1015", "1024"}) +
+                                        NamesOf({"1003", "1247", "1006", "1007", "1008", "1009", "1010", "1011", "1012",
+                                                 "1013", "1014", "1015", "1024", "1242", "1245"}) +
                                         motorGroup + QStringList{"languageButton"};
     QTest::newRow("rotary page") << true
                                  << QStringList{"languageButton"} +
-                                        NamesOf({"1004", "1006", "1007", "1008", "1009", "1010", "1120", "1116", "1091",
-                                                 "1014", "1015", "1024"}) +
+                                        NamesOf({"1004", "1247", "1006", "1007", "1008", "1009", "1010", "1120", "1116",
+                                                 "1091", "1014", "1015", "1024", "1245"}) +
                                         motorGroup + QStringList{"languageButton"};
   }
 

@@ -87,7 +87,7 @@ class SmallScreenTest : public QObject {
     WidgetControls& page = window.LinearPageDialog().Controls();
     Resize(window, QSize(1366, 706));
     const QSize small = page.Widget(id::kLoadGraph)->size();
-    Resize(window, QSize(1920, 1050));
+    Resize(window, QSize(1920, 1200));
     const QSize large = page.Widget(id::kLoadGraph)->size();
     QVERIFY2(large.width() >= small.width() + 400 && large.height() >= small.height() + 100,
              qPrintable(QStringLiteral("%1 x %2 -> %3 x %4")
