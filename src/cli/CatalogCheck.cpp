@@ -21,6 +21,7 @@ constexpr std::size_t kMaxMotorFileBytes = 4 * 1024 * 1024;
 // No value read from a file can be a NUL alone: the reader cuts values before a NUL.
 constexpr std::string_view kMissingKey("\0", 1);
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+constexpr const char* kLeadsOutside = "leads outside the catalogue folder and is never read";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -57,6 +58,10 @@ std::string ShortestText(double value) {
   char buffer[32];
   const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, written.ptr);
+}
+
+bool HoldsNul(std::string_view name) {
+  return name.find('\0') != std::string_view::npos;
 }
 
 std::string Quoted(std::string_view name) {
@@ -100,7 +105,7 @@ class Checker {
       const std::string& family = families[i];
       const std::string where = Place(listName, i + 1);
       report_.listing += Shown(family) + "\n";
-      CheckName(family, where, "family", kListExtension);
+      CheckName(family, where, "family");
       if (!family.empty()) {
         if (family == kLinearFamilyListName || family == kRotaryFamilyListName) {
           Problem(where + ": the family " + Quoted(family) +
@@ -132,8 +137,7 @@ class Checker {
     if (check_ && !quiet_) report_.problems.push_back(std::move(text));
   }
 
-  void CheckName(const std::string& name, const std::string& where, std::string_view what,
-                 std::string_view extension) {
+  void CheckName(const std::string& name, const std::string& where, std::string_view what) {
     if (name.empty()) {
       Problem(where + " is empty: the list shows an empty " + std::string(what) + " entry");
       return;
@@ -146,9 +150,9 @@ class Checker {
       Problem(where + ": the " + std::string(what) + " name " + Quoted(name) +
               " holds bytes that are not GBK (the list files are code page 936)");
     }
-    if (DatabasePath(folder_, name, extension).empty()) {
+    if (HoldsNul(name)) {
       Problem(where + ": the " + std::string(what) + " name " + Quoted(name) +
-              " leads outside the catalogue folder and is never read");
+              " holds a NUL byte, which no file name can hold, and is never read");
     }
   }
 
@@ -165,13 +169,13 @@ class Checker {
 
   void ListMotors(const std::string& family, const std::string& familyPlace) {
     if (family.empty()) return;  // the page loads nothing for an empty family name
-    const std::string path = DatabasePath(folder_, family, ".dat");
-    if (path.empty()) return;
+    if (HoldsNul(family)) return;  // reported with the name
     std::vector<std::string> motors;
-    if (!ReadListFile(path, motors)) {
+    const ReadResult read = ReadListFile(DatabasePath(folder_, family, kListExtension), motors);
+    if (!read) {
       report_.listing += "  (no motor list)\n";
-      Problem(familyPlace + ": the motor list " + family + ".dat of " + Quoted(family) +
-              " is missing or unreadable");
+      Problem(familyPlace + ": the motor list " + family + ".dat of " + Quoted(family) + " " +
+              (read.outcome == ReadOutcome::LeadsOutside ? kLeadsOutside : "is missing or unreadable"));
       return;
     }
     if (motors.empty()) report_.listing += "  (no motors)\n";
@@ -180,7 +184,7 @@ class Checker {
       const std::string& motor = motors[i];
       const std::string where = Place(family, i + 1);
       report_.listing += "  " + Shown(motor) + "\n";
-      CheckName(motor, where, "motor", kMotorExtension);
+      CheckName(motor, where, "motor");
       Duplicate(seen, motor, i + 1, family, "motor");
       if (!motor.empty() && checkedMotors_.insert(motor).second) CheckMotorFile(motor, where);
     }
@@ -188,11 +192,14 @@ class Checker {
 
   void CheckMotorFile(const std::string& motor, const std::string& where) {
     if (!check_) return;
-    const std::string path = DatabasePath(folder_, motor, ".mtr");
-    if (path.empty()) return;  // reported with the name
+    if (HoldsNul(motor)) return;  // reported with the name
+    const CataloguePath path = DatabasePath(folder_, motor, kMotorExtension);
     const std::string file = motor + ".mtr";
-    if (!ReadFileContents(path, kMaxMotorFileBytes)) {
-      Problem(where + ": the motor file " + file + " is missing, unreadable or larger than 4 MiB");
+    const ReadResult read = ReadFileContents(path, kMaxMotorFileBytes).result;
+    if (!read) {
+      Problem(where + ": the motor file " + file + " " +
+              (read.outcome == ReadOutcome::LeadsOutside ? kLeadsOutside
+                                                         : "is missing, unreadable or larger than 4 MiB"));
       return;
     }
     const auto& keys = MotorKeys(kind_);

@@ -1,8 +1,9 @@
 // Pages over damaged or hostile catalogues, built at run time in a scratch folder: special files
-// where list and motor files should be, symbolic link loops, a 10 MB line, broken encodings, NUL
-// bytes, binary garbage, oversized values, repeated sections, a family list that names itself.
-// Whatever the catalogue holds, a page shows what it could read and nothing else: no crash, no
-// hang, and only the messages a search defines.
+// where list and motor files should be, symbolic link loops, links and names that lead out of
+// the folder, a 10 MB line, broken encodings, NUL bytes, binary garbage, oversized values,
+// repeated sections, a family list that names itself. Whatever the catalogue holds, a page shows
+// what it could read inside its folder and nothing else: no crash, no hang, and only the
+// messages a search defines.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -93,6 +94,13 @@ class HostileCatalogue {
   std::string PathOf(std::string_view name) const { return database_ + "/" + std::string(name); }
 
   void File(std::string_view name, std::string_view bytes) const { scratch_.Write("Database/" + std::string(name), bytes); }
+  // A file beside the catalogue folder, outside it; returns its full path.
+  std::string Outside(std::string_view name, std::string_view bytes) const {
+    return scratch_.Write(std::string(name), bytes);
+  }
+  void OutsideFolder(std::string_view name) const {
+    EXPECT_EQ(mkdir((scratch_.Path() + "/" + std::string(name)).c_str(), 0700), 0) << name;
+  }
   void Folder(std::string_view name) const { EXPECT_EQ(mkdir(PathOf(name).c_str(), 0700), 0) << name; }
   void Link(std::string_view name, const std::string& target) const {
     EXPECT_EQ(symlink(target.c_str(), PathOf(name).c_str()), 0) << name;
@@ -144,6 +152,14 @@ const UnreadableCase kUnreadableFiles[] = {
     {"a link to itself", [](HostileCatalogue& c, std::string_view name) { c.Link(name, std::string(name)); }},
     {"a dangling link", [](HostileCatalogue& c, std::string_view name) { c.Link(name, "nowhere"); }},
     {"a link to an endless device", [](HostileCatalogue& c, std::string_view name) { c.Link(name, "/dev/zero"); }},
+    // Were they followed, the file outside would read as a list of its lines, or as a motor.
+    {"an absolute link to a file outside the folder",
+     [](HostileCatalogue& c, std::string_view name) { c.Link(name, c.Outside("outside", kMotorText)); }},
+    {"a relative link that climbs out of the folder",
+     [](HostileCatalogue& c, std::string_view name) {
+       c.Outside("outside", kMotorText);
+       c.Link(name, "../outside");
+     }},
     {"a sparse file of 1 TiB", [](HostileCatalogue& c, std::string_view name) { c.SparseFile(name, 1LL << 40); }},
 };
 
@@ -293,6 +309,102 @@ TEST(HostileCatalogueTest, MotorListOfHostileBytesIsSearchedLikeAnyOther) {
     EXPECT_EQ(page.controls.Messages(), c.messages);
     if (!c.suitable.empty()) {
       EXPECT_EQ(page.controls.Text(ids::kContinuousRating), "30");
+    }
+  }
+}
+
+// The motor M of a family search, made in different ways. The page reads it, and finds it
+// suitable, exactly when the path to its file stays in the catalogue folder at every step.
+TEST(HostileCatalogueTest, LinksAndNamesAreFollowedOnlyWhileTheyStayInTheFolder) {
+  using Make = std::function<std::string(HostileCatalogue&)>;  // makes the motor, returns its name
+  const struct {
+    const char* what;
+    Make make;
+    bool read;
+  } cases[] = {
+      {"a relative link to a file in a subfolder",
+       [](HostileCatalogue& c) {
+         c.Folder("sub");
+         c.File("sub/real.mtr", kMotorText);
+         c.Link("M.mtr", "sub/real.mtr");
+         return "M";
+       },
+       true},
+      {"a name through a subfolder link that stays inside",
+       [](HostileCatalogue& c) {
+         c.Folder("sub");
+         c.File("sub/real.mtr", kMotorText);
+         c.Link("alias", "sub");
+         return "alias/real";
+       },
+       true},
+      {"a name that climbs back into the folder",
+       [](HostileCatalogue& c) {
+         c.Folder("sub");
+         c.File("M.mtr", kMotorText);
+         return "sub/../M";
+       },
+       true},
+      {"an absolute link to a file outside",
+       [](HostileCatalogue& c) {
+         c.Link("M.mtr", c.Outside("outside.mtr", kMotorText));
+         return "M";
+       },
+       false},
+      {"a relative link that climbs out",
+       [](HostileCatalogue& c) {
+         c.Outside("outside.mtr", kMotorText);
+         c.Link("M.mtr", "../outside.mtr");
+         return "M";
+       },
+       false},
+      {"a name through a subfolder link to a folder outside",
+       [](HostileCatalogue& c) {
+         c.OutsideFolder("elsewhere");
+         c.Outside("elsewhere/real.mtr", kMotorText);
+         c.Link("linkdir", "../elsewhere");
+         return "linkdir/real";
+       },
+       false},
+      {"a name that climbs out",
+       [](HostileCatalogue& c) {
+         c.Outside("outside.mtr", kMotorText);
+         return "../outside";
+       },
+       false},
+      {"an absolute name",
+       [](HostileCatalogue& c) {
+         const std::string path = c.Outside("outside.mtr", kMotorText);
+         return path.substr(0, path.size() - 4);
+       },
+       false},
+      // An absolute link target leaves the folder first, wherever it points afterwards.
+      {"an absolute link to a file inside the folder",
+       [](HostileCatalogue& c) {
+         c.File("real.mtr", kMotorText);
+         c.Link("M.mtr", c.PathOf("real.mtr"));
+         return "M";
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HostileCatalogue catalogue;
+    catalogue.File("LinearMotorFamily.dat", "Other\nF\n");
+    const std::string name = c.make(catalogue);
+    catalogue.File("F.dat", name + "\n");
+
+    Page page(MotorKind::Linear, catalogue.Database());
+    page.EnterWorkedLinearMove();
+    page.page.OnCalculateMotor();  // searches the family
+    if (c.read) {
+      EXPECT_EQ(page.controls.ListEntries(ids::kSuitableMotors), Entries{name});
+      EXPECT_EQ(page.controls.Text(ids::kContinuousRating), "30");
+      EXPECT_TRUE(page.controls.Messages().empty());
+    } else {
+      EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
+      EXPECT_EQ(page.controls.Text(ids::kContinuousRating), "");
+      EXPECT_EQ(page.controls.Messages(), std::vector<std::string>{kNoSuitableMotors});
     }
   }
 }
