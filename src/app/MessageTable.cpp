@@ -32,6 +32,8 @@ constexpr MessageText kMessages[] = {
      "优先满足条件, 只能三选二或三选一！"},
     {MessageSlot::RotationAngleNotDefined, "Rotation Angle is NOT defined!", "旋转角度未设置！"},
     {MessageSlot::PayloadInertiaNotDefined, "Payload Inertia is NOT defined！", "有效负载惯量未设置！"},
+    {MessageSlot::ListFileTooLarge, "A motor family or motor list is larger than 64 MiB and can NOT be read！",
+     "电机系列或电机列表文件超过64 MiB，无法读取！"},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "cli/PageDriver.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pages/PageFields.h"
 #include "database/DatabasePath.h"
@@ -90,12 +92,22 @@ std::optional<UsageError> FillPage(HeadlessWindow& window, const PageOptions& op
   return std::nullopt;
 }
 
+// The page says itself when a list is too large to be read. The command then ends with the page
+// as it stands, the message in its output; choosing from the lists could only fail for nothing.
+bool PageRefusedAList(const HeadlessWindow& window) {
+  const std::vector<std::string>& shown = window.Controls().Messages();
+  return std::find(shown.begin(), shown.end(), window.Messages()[MessageSlot::ListFileTooLarge]) !=
+         shown.end();
+}
+
 std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& options) {
   MemoryControls& controls = window.Controls();
   SizingPage& page = window.Page();
+  if (PageRefusedAList(window)) return std::nullopt;
   if (options.family) {
     if (auto error = Choose(controls, ids::kMotorFamily, *options.family, "--family")) return error;
     page.OnSelchangeMotorFamily();
+    if (PageRefusedAList(window)) return std::nullopt;
   }
   if (options.motor) {
     if (auto error = Choose(controls, ids::kSelectedMotor, *options.motor, "--motor")) return error;
@@ -136,13 +148,13 @@ std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(const P
   return window;
 }
 
-bool CalculationRefused(const HeadlessWindow& window) {
+bool CalculationRefused(const HeadlessWindow& window, Subcommand which) {
   const MessageTable& table = window.Messages();
   for (const std::string& message : window.Controls().Messages()) {
-    if (message != table[MessageSlot::SelectedMotorNotSuitable] &&
-        message != table[MessageSlot::NoSuitableMotors]) {
-      return true;
-    }
+    const bool unsuitable = message == table[MessageSlot::SelectedMotorNotSuitable] ||
+                            message == table[MessageSlot::NoSuitableMotors];
+    const bool listForProfile = which == Subcommand::Profile && message == table[MessageSlot::ListFileTooLarge];
+    if (!unsuitable && !listForProfile) return true;
   }
   return false;
 }

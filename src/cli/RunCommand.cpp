@@ -26,7 +26,7 @@ CommandOutput RunPage(const PageCommand& command) {
   CommandOutput output;
   output.out =
       command.options.json ? PageJson(page) : PageReport(page, command.which == Subcommand::Motor);
-  output.status = CalculationRefused(window) ? kRefused : kRan;
+  output.status = CalculationRefused(window, command.which) ? kRefused : kRan;
   return output;
 }
 

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "database/OpenBeneath.h"
 
@@ -54,10 +54,12 @@ FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes) {
   if (opened.Get() < 0) return OpenFailed();
   if (fstat(opened.Get(), &info) != 0) return Refused(ReadOutcome::Unreadable, errno);
   if (!S_ISREG(info.st_mode)) return Refused(ReadOutcome::NotRegularFile);
+  // The size tells: nothing is read, nothing allocated.
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return Refused(ReadOutcome::TooLarge);
 
   FileContents contents{{ReadOutcome::Read, 0}, {}};
   std::string& bytes = contents.bytes;
-  bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes));
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t count = read(opened.Get(), buffer, sizeof buffer);
@@ -66,6 +68,8 @@ FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes) {
       if (errno == EINTR) continue;
       return Refused(ReadOutcome::Unreadable, errno);
     }
+    // Held to the limit while read: a file whose size fstat does not tell (/proc files say 0),
+    // or one that has grown since.
     if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) return Refused(ReadOutcome::TooLarge);
     bytes.append(buffer, static_cast<std::size_t>(count));
     // A short read that reaches the size the open file has is its end: asking again would only

@@ -30,7 +30,8 @@ struct FileContents {
 
 // The whole content of a regular file of a catalogue, opened beneath its folder (OpenBeneath),
 // read and closed in one go. A special file is refused before it is opened for reading, so
-// nothing can block or set a device going. A file holding more than maxBytes is refused.
+// nothing can block or set a device going. A file whose size is over maxBytes is refused
+// without reading any of it; one that grows past maxBytes while being read is refused too.
 FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes);
 
 }  // namespace zolt

@@ -23,7 +23,7 @@ namespace zolt {
 //
 // Leaves `entries` unchanged and says why when the file cannot be read: missing, not readable,
 // not a regular file (a FIFO is never waited on), a path that leads out of the catalogue folder,
-// a read error, or larger than kMaxListFileBytes.
+// a read error, or larger than kMaxListFileBytes (refused by its size, before any of it is read).
 // The file is opened, read and closed within the call.
 ReadResult ReadListFile(const CataloguePath& file, std::vector<std::string>& entries);
 

@@ -40,6 +40,8 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   linearPage_ = new DlgLinearMotor(messages_, databaseFolder, graphs, presenter, tabs_);
   rotaryPage_ = new DlgDDR(messages_, databaseFolder, graphs, presenter, this, tabs_);
   tabs_->insertTab(0, linearPage_, QString::fromUtf8(kTabText.english));
+  // The pages may have something to say while they load their lists.
+  FillMessageTable(messages_, InterfaceLanguage::English);
   linearPage_->OnInitDialog();
   rotaryPage_->OnInitDialog();
   rotaryPage_->hide();

@@ -11,6 +11,8 @@ HeadlessWindow::HeadlessWindow(MotorKind kind, std::string databaseFolder, Inter
     : linear_({ids::kVelocityGraph, ids::kLoadGraph}),
       rotary_({ids::kVelocityGraph, ids::kLoadGraph}),
       page_(kind, kind == MotorKind::Linear ? linear_ : rotary_, messages_, std::move(databaseFolder)) {
+  // The page may have something to say while it loads its lists.
+  FillMessageTable(messages_, language);
   page_.OnInitDialog();
   ApplyLanguage(*this, messages_, language);
 }

@@ -1,9 +1,9 @@
 // Pages over damaged or hostile catalogues, built at run time in a scratch folder: special files
 // where list and motor files should be, symbolic link loops, links and names that lead out of
-// the folder, a 10 MB line, broken encodings, NUL bytes, binary garbage, oversized values,
-// repeated sections, a family list that names itself. Whatever the catalogue holds, a page shows
-// what it could read inside its folder and nothing else: no crash, no hang, and only the
-// messages a search defines.
+// the folder, a 10 MB line, broken encodings, NUL bytes, binary garbage, oversized files and
+// values, repeated sections, a family list that names itself. Whatever the catalogue holds, a
+// page shows what it could read inside its folder and nothing else: no crash, no hang, and only
+// the messages a search defines, or the one that says a list is too large to be read.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -160,8 +160,10 @@ const UnreadableCase kUnreadableFiles[] = {
        c.Outside("outside", kMotorText);
        c.Link(name, "../outside");
      }},
-    {"a sparse file of 1 TiB", [](HostileCatalogue& c, std::string_view name) { c.SparseFile(name, 1LL << 40); }},
 };
+
+// A file that claims the size but holds no data blocks: nothing to write, much to read.
+void MakeSparseTebibyte(HostileCatalogue& c, std::string_view name) { c.SparseFile(name, 1LL << 40); }
 
 // One page over a catalogue, as the window opens it.
 struct Page {
@@ -313,6 +315,54 @@ TEST(HostileCatalogueTest, MotorListOfHostileBytesIsSearchedLikeAnyOther) {
   }
 }
 
+TEST(HostileCatalogueTest, ListTooLargeToReadIsRefusedAndThePageSaysSo) {
+  const std::vector<std::string> kTooLarge = {"A motor family or motor list is larger than 64 MiB and can NOT be read！"};
+  const struct {
+    const char* what;
+    MotorKind kind;
+    const char* list;  // the file made too large
+    off_t size;
+    Entries families;
+  } cases[] = {
+      {"linear family list of 1 TiB", MotorKind::Linear, "LinearMotorFamily.dat", 1LL << 40, {}},
+      {"rotary family list of 1 TiB", MotorKind::Rotary, "DDR-Family.dat", 1LL << 40, {}},
+      {"motor list of 1 TiB", MotorKind::Linear, "F.dat", 1LL << 40, {"Other", "F"}},
+      {"motor list one byte over 64 MiB", MotorKind::Linear, "F.dat", 64 * 1024 * 1024 + 1, {"Other", "F"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HostileCatalogue catalogue;
+    catalogue.File("LinearMotorFamily.dat", "Other\nF\n");
+    catalogue.File("DDR-Family.dat", "F\n");
+    catalogue.File("F.dat", "M\n");
+    catalogue.File("M.mtr", kMotorText);
+    catalogue.SparseFile(c.list, c.size);
+
+    Page page(c.kind, catalogue.Database());
+    EXPECT_EQ(page.controls.ListEntries(ids::kMotorFamily), c.families);
+    EXPECT_EQ(page.controls.ListCount(ids::kSelectedMotor), 0);
+    EXPECT_EQ(page.controls.Messages(), kTooLarge);
+    page.EnterWorkedLinearMove();
+    page.page.OnCalculateMotor();  // nothing loaded, nothing more to say
+    EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
+    EXPECT_EQ(page.controls.Messages(), kTooLarge);
+  }
+
+  // A motor list that grows past the limit after it was loaded: the search reads it again.
+  HostileCatalogue catalogue;
+  catalogue.File("LinearMotorFamily.dat", "Other\nF\n");
+  catalogue.File("F.dat", "M\n");
+  catalogue.File("M.mtr", kMotorText);
+  Page page(MotorKind::Linear, catalogue.Database());
+  ASSERT_EQ(page.controls.ListEntries(ids::kSelectedMotor), (Entries{"M", "--Any--"}));
+  catalogue.SparseFile("F.dat", 1LL << 40);
+  page.EnterWorkedLinearMove();
+  page.PickSelectedMotor(1);
+  page.page.OnCalculateMotor();
+  EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
+  EXPECT_EQ(page.controls.Messages(), kTooLarge);
+}
+
 // The motor M of a family search, made in different ways. The page reads it, and finds it
 // suitable, exactly when the path to its file stays in the catalogue folder at every step.
 TEST(HostileCatalogueTest, LinksAndNamesAreFollowedOnlyWhileTheyStayInTheFolder) {
@@ -415,6 +465,7 @@ TEST(HostileCatalogueTest, MotorFileThatCannotBeReadCountsAsEmpty) {
     return [bytes](HostileCatalogue& c, std::string_view name) { c.File(name, bytes); };
   };
   cases.push_back({"larger than 4 MiB", withContent(kMotorText + ";" + std::string(5 * 1024 * 1024, 'z'))});
+  cases.push_back({"a sparse file of 1 TiB", MakeSparseTebibyte});
   cases.push_back({"the section missing", withContent("[Motor]\n" + kMotorText.substr(kMotorText.find('\n') + 1))});
   cases.push_back({"keys before any section", withContent(kMotorText.substr(kMotorText.find('\n') + 1))});
   cases.push_back({"UTF-16 without byte-order mark", withContent(Utf16(kMotorText, false, false))});

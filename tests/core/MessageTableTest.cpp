@@ -45,6 +45,8 @@ TEST(MessageTableTest, SlotsHoldTheirExactTexts) {
       {13, "You can just choose one or two from three！", "优先满足条件, 只能三选二或三选一！"},
       {14, "Rotation Angle is NOT defined!", "旋转角度未设置！"},
       {16, "Payload Inertia is NOT defined！", "有效负载惯量未设置！"},
+      {17, "A motor family or motor list is larger than 64 MiB and can NOT be read！",
+       "电机系列或电机列表文件超过64 MiB，无法读取！"},
   };
   int filled = 0;
   for (const auto& row : rows) {
