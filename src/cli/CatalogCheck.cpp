@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "cli/ReadFailureText.h"
 #include "database/DatabasePath.h"
 #include "database/FileContents.h"
 #include "database/IniFile.h"
@@ -21,7 +22,6 @@ constexpr std::size_t kMaxMotorFileBytes = 4 * 1024 * 1024;
 // No value read from a file can be a NUL alone: the reader cuts values before a NUL.
 constexpr std::string_view kMissingKey("\0", 1);
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-constexpr const char* kLeadsOutside = "leads outside the catalogue folder and is never read";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -89,15 +89,16 @@ class Checker {
   CatalogReport Run() {
     const std::string_view listName = FamilyListName(kind_);
     std::vector<std::string> families;
-    if (!ReadListFile(DatabasePath(folder_, listName, ".dat"), families)) {
-      report_.listing += "(" + std::string(listName) + ".dat cannot be read)\n";
-      Problem(std::string(listName) + ".dat, the " + std::string(KindName(kind_)) +
-              " family list, is missing or unreadable");
+    const ReadResult read = ReadListFile(DatabasePath(folder_, listName, kListExtension), families);
+    if (!read) {
+      report_.familyListFault = std::string(listName) + ".dat, the " + std::string(KindName(kind_)) +
+                                " family list, " + WhyNotRead(read, kMaxListFileBytes);
+      Problem(report_.familyListFault);
       return std::move(report_);
     }
     const MotorKind other = kind_ == MotorKind::Linear ? MotorKind::Rotary : MotorKind::Linear;
     std::vector<std::string> otherFamilies;
-    ReadListFile(DatabasePath(folder_, FamilyListName(other), ".dat"), otherFamilies);
+    ReadListFile(DatabasePath(folder_, FamilyListName(other), kListExtension), otherFamilies);
     const std::set<std::string> otherNames(otherFamilies.begin(), otherFamilies.end());
 
     std::map<std::string, std::size_t> seen;
@@ -175,7 +176,7 @@ class Checker {
     if (!read) {
       report_.listing += "  (no motor list)\n";
       Problem(familyPlace + ": the motor list " + family + ".dat of " + Quoted(family) + " " +
-              (read.outcome == ReadOutcome::LeadsOutside ? kLeadsOutside : "is missing or unreadable"));
+              WhyNotRead(read, kMaxListFileBytes));
       return;
     }
     if (motors.empty()) report_.listing += "  (no motors)\n";
@@ -197,9 +198,7 @@ class Checker {
     const std::string file = motor + ".mtr";
     const ReadResult read = ReadFileContents(path, kMaxMotorFileBytes).result;
     if (!read) {
-      Problem(where + ": the motor file " + file + " " +
-              (read.outcome == ReadOutcome::LeadsOutside ? kLeadsOutside
-                                                         : "is missing, unreadable or larger than 4 MiB"));
+      Problem(where + ": the motor file " + file + " " + WhyNotRead(read, kMaxMotorFileBytes));
       return;
     }
     const auto& keys = MotorKeys(kind_);

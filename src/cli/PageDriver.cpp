@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "pages/PageFields.h"
-#include "database/DatabasePath.h"
+#include "cli/ReadFailureText.h"
 #include "controls/ControlIds.h"
+#include "database/DatabasePath.h"
+#include "database/ListFile.h"
+#include "pages/PageFields.h"
+#include "pages/PageLayout.h"
 
 namespace zolt::cli {
 namespace {
@@ -100,10 +104,32 @@ bool PageRefusedAList(const HeadlessWindow& window) {
          shown.end();
 }
 
-std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& options) {
+// Why the page lists no family, in one line.
+UsageError NoFamilies(MotorKind kind, const std::string& database) {
+  const std::string_view listName = LayoutOf(kind).familyListName;
+  std::vector<std::string> families;
+  const ReadResult read = ReadListFile(DatabasePath(database, listName, kListExtension), families);
+  const std::string where =
+      "the family list " + std::string(listName) + ".dat in \"" + database + "\" ";
+  return UsageError{where + (read ? "lists no family" : WhyNotRead(read, kMaxListFileBytes))};
+}
+
+// Why the chosen family has no motor list, in one line.
+UsageError NoMotorList(const MemoryControls& controls, const std::string& database) {
+  const std::string family = controls.Text(ids::kMotorFamily);
+  if (family.empty()) return UsageError{"the chosen family is an empty line, which names no motor list"};
+  std::vector<std::string> motors;
+  const ReadResult read = ReadListFile(DatabasePath(database, family, kListExtension), motors);
+  return UsageError{"the motor list of the family \"" + family + "\" " +
+                    WhyNotRead(read, kMaxListFileBytes) + ", so there is no motor to check"};
+}
+
+std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& options,
+                                    const std::string& database) {
   MemoryControls& controls = window.Controls();
   SizingPage& page = window.Page();
   if (PageRefusedAList(window)) return std::nullopt;
+  if (controls.ListCount(ids::kMotorFamily) == 0) return NoFamilies(window.Kind(), database);
   if (options.family) {
     if (auto error = Choose(controls, ids::kMotorFamily, *options.family, "--family")) return error;
     page.OnSelchangeMotorFamily();
@@ -120,8 +146,7 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
       return UsageError{"no motor family is selected; choose one with --family (the list holds " +
                         ListedEntries(controls, ids::kMotorFamily) + ")"};
     }
-    return UsageError{"the family \"" + controls.Text(ids::kMotorFamily) +
-                      "\" has no readable motor list, so there is no motor to check"};
+    return NoMotorList(controls, database);
   }
   return std::nullopt;
 }
@@ -142,7 +167,7 @@ std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(const P
   if (command.which == Subcommand::Profile) {
     window->Page().OnCalculateProfile();
   } else {
-    if (auto error = PickMotor(*window, options)) return *error;
+    if (auto error = PickMotor(*window, options, database)) return *error;
     window->Page().OnCalculateMotor();
   }
   return window;

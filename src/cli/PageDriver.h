@@ -11,8 +11,9 @@ namespace zolt::cli {
 // Opens the page of the command's kind, fills it the way a user would (profile radio click,
 // preference clicks, typed entries, safety factor, family and motor choices, each running its
 // handler) and presses "Calculate Profile" or "Calculate Motor". What a user could not do, such
-// as a refused preference combination or a family that is not listed, is a usage error. A list
-// the page refuses for its size is none: the page's message says so.
+// as a refused preference combination or a family that is not listed, is a usage error, and so
+// is a catalogue without a readable family or motor list (the reason names the file and why).
+// A list the page refuses for its size is no usage error: the page's message says so.
 std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(const PageCommand& command);
 
 // True when a message box refused the calculation: any message other than the two that report
