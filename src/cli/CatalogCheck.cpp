@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/ReadFailureText.h"
+#include "cli/TerminalSafe.h"
 #include "database/DatabasePath.h"
 #include "database/FileContents.h"
 #include "database/IniFile.h"
@@ -105,7 +106,7 @@ class Checker {
     for (std::size_t i = 0; i < families.size(); ++i) {
       const std::string& family = families[i];
       const std::string where = Place(listName, i + 1);
-      report_.listing += Shown(family) + "\n";
+      report_.listing += TerminalSafe(Shown(family)) + "\n";
       CheckName(family, where, "family");
       if (!family.empty()) {
         if (family == kLinearFamilyListName || family == kRotaryFamilyListName) {
@@ -134,8 +135,9 @@ class Checker {
     return name;
   }
 
-  void Problem(std::string text) {
-    if (check_ && !quiet_) report_.problems.push_back(std::move(text));
+  // Names and values in the text are shown terminal-safe.
+  void Problem(const std::string& text) {
+    if (check_ && !quiet_) report_.problems.push_back(TerminalSafe(text));
   }
 
   void CheckName(const std::string& name, const std::string& where, std::string_view what) {
@@ -184,7 +186,7 @@ class Checker {
     for (std::size_t i = 0; i < motors.size(); ++i) {
       const std::string& motor = motors[i];
       const std::string where = Place(family, i + 1);
-      report_.listing += "  " + Shown(motor) + "\n";
+      report_.listing += "  " + TerminalSafe(Shown(motor)) + "\n";
       CheckName(motor, where, "motor");
       Duplicate(seen, motor, i + 1, family, "motor");
       if (!motor.empty() && checkedMotors_.insert(motor).second) CheckMotorFile(motor, where);

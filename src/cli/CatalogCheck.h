@@ -18,7 +18,8 @@ struct CatalogReport {
 // why), an empty line, blanks around a name, a name holding a NUL byte, a name whose path leads
 // out of the catalogue folder (through "..", an absolute name or a symbolic link), bytes that are
 // not GBK, a name listed twice in one list, a family named like a family list file or used by
-// both kinds, a missing key, and a value that is not a plain decimal number.
+// both kinds, a missing key, and a value that is not a plain decimal number. Names and values
+// in the listing and the problems are written terminal-safe (TerminalSafe).
 CatalogReport ListCatalog(const std::string& databaseFolder, MotorKind kind, bool check);
 
 }  // namespace zolt::cli

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/ReadFailureText.h"
+#include "cli/TerminalSafe.h"
 #include "controls/ControlIds.h"
 #include "database/DatabasePath.h"
 #include "database/ListFile.h"
@@ -57,7 +58,7 @@ std::string ListedEntries(const MemoryControls& controls, ControlId list) {
   std::string listed;
   for (const std::string& entry : controls.ListEntries(list)) {
     listed += listed.empty() ? "\"" : ", \"";
-    listed += entry + "\"";
+    listed += TerminalSafe(entry) + "\"";
   }
   return listed.empty() ? "nothing" : listed;
 }
@@ -72,8 +73,8 @@ std::optional<UsageError> Choose(MemoryControls& controls, ControlId list, const
       return std::nullopt;
     }
   }
-  return UsageError{std::string(what) + " \"" + entry + "\" is not listed; the list holds " +
-                    ListedEntries(controls, list)};
+  return UsageError{std::string(what) + " \"" + TerminalSafe(entry) +
+                    "\" is not listed; the list holds " + ListedEntries(controls, list)};
 }
 
 std::optional<UsageError> FillPage(HeadlessWindow& window, const PageOptions& options) {
@@ -110,7 +111,7 @@ UsageError NoFamilies(MotorKind kind, const std::string& database) {
   std::vector<std::string> families;
   const ReadResult read = ReadListFile(DatabasePath(database, listName, kListExtension), families);
   const std::string where =
-      "the family list " + std::string(listName) + ".dat in \"" + database + "\" ";
+      "the family list " + std::string(listName) + ".dat in \"" + TerminalSafe(database) + "\" ";
   return UsageError{where + (read ? "lists no family" : WhyNotRead(read, kMaxListFileBytes))};
 }
 
@@ -120,7 +121,7 @@ UsageError NoMotorList(const MemoryControls& controls, const std::string& databa
   if (family.empty()) return UsageError{"the chosen family is an empty line, which names no motor list"};
   std::vector<std::string> motors;
   const ReadResult read = ReadListFile(DatabasePath(database, family, kListExtension), motors);
-  return UsageError{"the motor list of the family \"" + family + "\" " +
+  return UsageError{"the motor list of the family \"" + TerminalSafe(family) + "\" " +
                     WhyNotRead(read, kMaxListFileBytes) + ", so there is no motor to check"};
 }
 

@@ -1,5 +1,6 @@
-// The built motorsizer over catalogues with faults: every message names the real cause, and a
-// list too large to be read is said in the output.
+// The built motorsizer over catalogues with faults: every message names the real cause, names
+// from the catalogue cannot drive the terminal, and a list too large to be read is said in the
+// output.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,7 +70,7 @@ TEST(MotorsizerCatalogueFaultsTest, MessagesNameTheRealCause) {
          db.Write("F.dat", "A\0B\n"s);
          db.Write("A.mtr", kMotorText);
        },
-       {"catalog", "--check"}, 1, false, "F.dat line 1: the motor name \"A\0B\" holds a NUL byte"s, "outside"},
+       {"catalog", "--check"}, 1, false, "F.dat line 1: the motor name \"A\\000B\" holds a NUL byte", "outside"},
       {"catalog --check with a link out of the folder",
        [](const ScratchCatalogue& db) {
          db.Write("LinearMotorFamily.dat", "F\n");
@@ -100,6 +101,48 @@ TEST(MotorsizerCatalogueFaultsTest, MessagesNameTheRealCause) {
     }
     if (c.onStderr) {
       EXPECT_EQ(run.out, "");
+    }
+  }
+}
+
+TEST(MotorsizerCatalogueFaultsTest, CatalogueTextsCannotDriveTheTerminal) {
+  const ScratchCatalogue db;
+  const std::string family = "Evil\x1B]0;owned\x07";
+  // The second motor's name is GBK in the list and UTF-8 on disk.
+  db.Write("LinearMotorFamily.dat", "Other\n" + family + "\n");
+  db.Write(family + ".dat", "M\x1B[2J\r\n\xD6\xB1\xCF\xDF\n");
+  std::string loud = kMotorText;
+  loud.replace(loud.find("Inductance=10"), 13, "Inductance=10\x1B[31m");
+  db.Write("M\x1B[2J.mtr", loud);
+  db.Write("\u76F4\u7EBF.mtr", kMotorText);
+
+  const ProgramRun listing = RunMotorsizer({"catalog", "--database", db.Path()});
+  EXPECT_EQ(listing.status, 0);
+  EXPECT_EQ(listing.out, "Other\n  (no motor list)\nEvil\\033]0;owned\\a\n  M\\033[2J\n  \u76F4\u7EBF\n");
+
+  const ProgramRun check = RunMotorsizer({"catalog", "--check", "--database", db.Path()});
+  EXPECT_TRUE(Has(check.out, "M\\033[2J.mtr: Inductance = \"10\\033[31m\" is not a plain number")) << check.out;
+
+  const ProgramRun report =
+      RunMotorsizer(WorkedMove({"motor", "--family", family, "--motor", "M\x1B[2J", "--database", db.Path()}));
+  EXPECT_EQ(report.status, 0) << report.err;
+  EXPECT_TRUE(Has(report.out, "[Evil\\033]0;owned\\a]")) << report.out;
+  EXPECT_TRUE(Has(report.out, "[M\\033[2J], \u76F4\u7EBF, --Any--")) << report.out;
+  EXPECT_TRUE(Has(report.out, "10\\033[31m")) << report.out;
+
+  const ProgramRun usage = RunMotorsizer(WorkedMove({"motor", "--family", "Nope\x1B[2J", "--database", db.Path()}));
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_TRUE(Has(usage.err, "\"Nope\\033[2J\" is not listed; the list holds \"Other\", \"Evil\\033]0;owned\\a\""))
+      << usage.err;
+
+  Args json = WorkedMove({"motor", "--family", family, "--database", db.Path()});
+  json.push_back("--json");
+  const ProgramRun asJson = RunMotorsizer(json);
+  EXPECT_TRUE(Has(asJson.out, "[\"M\\u001")) << asJson.out;  // JSON escapes it its own way
+
+  for (const ProgramRun* run : {&listing, &check, &report, &usage, &asJson}) {
+    for (const char control : {'\x1B', '\x07', '\r'}) {
+      EXPECT_FALSE(Has(run->out + run->err, std::string(1, control))) << run->out << run->err;
     }
   }
 }
