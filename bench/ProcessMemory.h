@@ -1,7 +1,6 @@
 #pragma once
 
 // The resident memory of this process, as the kernel counts it in /proc/self/status.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +21,9 @@ inline double StatusValue(std::string_view status, std::string_view key) {
 }
 
 inline ResidentMemory ReadResidentMemory() {
-  const std::optional<std::string> status = ReadFileContents("/proc/self/status", 1 << 20);
-  if (!status) return {};
-  return {StatusValue(*status, "\nVmRSS:"), StatusValue(*status, "\nVmHWM:")};
+  const FileContents status = ReadFileContents({"/proc/self", "status"}, 1 << 20);
+  if (!status.result) return {};
+  return {StatusValue(status.bytes, "\nVmRSS:"), StatusValue(status.bytes, "\nVmHWM:")};
 }
 
 }  // namespace zolt::bench

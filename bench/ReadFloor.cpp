@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> paths;
   paths.reserve(motors.size());
-  for (const std::string& motor : motors) paths.push_back(zolt::DatabasePath(catalogue, motor, ".mtr"));
+  for (const std::string& motor : motors) paths.push_back(catalogue + "/" + motor + ".mtr");
 
   const int runs = static_cast<int>(zolt::TextToNumber(argv[3]));
   const std::size_t bytes = ReadEveryFile(paths);

@@ -13,6 +13,7 @@ Only the Python standard library is used; the same N gives the same files.
 """
 
 import math
+import os
 import pathlib
 import sys
 
@@ -71,9 +72,23 @@ def rotary_motor(torque):
     ])
 
 
+def write_atomically(path, text):
+    """Writes the file under a temporary name in its folder, then renames it into place: a search
+    running meanwhile reads the old file or the new one, never half of one."""
+    temporary = path.with_name(f".{path.name}.{os.getpid()}.tmp")
+    descriptor = os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o666)
+    try:
+        with os.fdopen(descriptor, "wb") as file:
+            file.write(text.encode("ascii"))
+        os.replace(temporary, path)
+    except BaseException:
+        temporary.unlink(missing_ok=True)
+        raise
+
+
 def write_list(path, names):
     # List files are GBK; these names are ASCII, which GBK shares.
-    path.write_bytes("".join(name + "\n" for name in names).encode("ascii"))
+    write_atomically(path, "".join(name + "\n" for name in names))
 
 
 def write_catalogue(folder, count):
@@ -81,14 +96,14 @@ def write_catalogue(folder, count):
     width = max(5, len(str(count)))
     names = [f"BM-{index:0{width}d}" for index in range(1, count + 1)]
     for index, name in enumerate(names, start=1):
-        (folder / f"{name}.mtr").write_text(linear_motor(continuous_force(index)), encoding="ascii")
+        write_atomically(folder / f"{name}.mtr", linear_motor(continuous_force(index)))
     write_list(folder / f"{BENCH_FAMILY}.dat", names)
     write_list(folder / f"{SMALL_FAMILY}.dat", names[:3])
     write_list(folder / LINEAR_FAMILY_LIST, [SMALL_FAMILY, BENCH_FAMILY])
 
     rotary_names = [f"BR-{index}" for index in range(1, 4)]
     for index, name in enumerate(rotary_names, start=1):
-        (folder / f"{name}.mtr").write_text(rotary_motor(10.0 * index), encoding="ascii")
+        write_atomically(folder / f"{name}.mtr", rotary_motor(10.0 * index))
     write_list(folder / f"{ROTARY_FAMILY}.dat", rotary_names)
     write_list(folder / ROTARY_FAMILY_LIST, [ROTARY_FAMILY])
 

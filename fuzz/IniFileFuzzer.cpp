@@ -1,8 +1,12 @@
 // CIniFile::ReadValue on an arbitrary key and arbitrary file content. The input's first line is
 // the key, the rest is the motor file. Beyond memory errors it checks what the pages rely on: a
 // value is valid UTF-8 of at most 259 characters without NUL or line end; the default shows only
-// when the key is missing; several keys from one read answer like single reads; and a later
-// section holding the same key changes nothing.
+// when the key is missing; several keys from one read answer like single reads; a later section
+// holding the same key changes nothing; and the file is read through a link that stays in the
+// catalogue folder, never through one that leads out of it to a file of the same content.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,14 +32,42 @@ std::size_t CharacterCount(std::string_view utf8) {
 
 bool StartsUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
 
+// scratch/Database/motor.mtr, the fuzzed file, and scratch/outside.mtr, a copy beside the
+// catalogue folder; in the folder, links to both.
+struct Catalogue {
+  Catalogue()
+      : database(MakeFolder(scratch.Path() + "/Database")),
+        motor(database, "motor.mtr"),
+        outside(scratch.Path(), "outside.mtr") {
+    MakeLink("motor.mtr", "inside.mtr");
+    MakeLink("../outside.mtr", "climbing.mtr");
+    MakeLink(scratch.Path() + "/outside.mtr", "absolute.mtr");
+  }
+
+  static std::string MakeFolder(const std::string& path) {
+    if (mkdir(path.c_str(), 0700) != 0) zolt::fuzz::Fail("mkdir failed");
+    return path;
+  }
+  void MakeLink(const std::string& target, const std::string& name) const {
+    if (symlink(target.c_str(), (database + "/" + name).c_str()) != 0) zolt::fuzz::Fail("symlink failed");
+  }
+  zolt::CIniFile Through(const std::string& link) const { return zolt::CIniFile({database, link}); }
+
+  zolt::fuzz::MemoryFolder scratch;
+  std::string database;
+  zolt::fuzz::MemoryFile motor;
+  zolt::fuzz::MemoryFile outside;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static zolt::fuzz::MemoryFile file;
+  static Catalogue catalogue;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t keyEnd = input.find('\n');
   const std::string_view key = input.substr(0, keyEnd);
   const std::string_view content = keyEnd == std::string_view::npos ? std::string_view() : input.substr(keyEnd + 1);
+  zolt::fuzz::MemoryFile& file = catalogue.motor;
   file.Fill(reinterpret_cast<const std::uint8_t*>(content.data()), content.size());
 
   const zolt::CIniFile ini(file.Path());
@@ -55,6 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "ReadValues answers unlike ReadValue");
   Require(several[0] == ini.ReadValue(zolt::kMotorSection, "Inductance", kDefaultA),
           "ReadValues answers unlike ReadValue for a fixed key");
+
+  // The same content beside the folder is never reached; a default unlike the value tells.
+  catalogue.outside.Fill(reinterpret_cast<const std::uint8_t*>(content.data()), content.size());
+  Require(catalogue.Through("inside.mtr").ReadValue(zolt::kMotorSection, key, kDefaultA) == value,
+          "a link inside the catalogue folder reads otherwise");
+  const std::string_view unread = value == kDefaultA ? kDefaultB : kDefaultA;
+  for (const char* link : {"climbing.mtr", "absolute.mtr"}) {
+    Require(catalogue.Through(link).ReadValue(zolt::kMotorSection, key, unread) == unread,
+            "a link out of the catalogue folder was followed");
+  }
 
   // Appended text must not change how the earlier text decodes: keep to files read as UTF-8 or
   // GBK, and to keys that keep valid UTF-8 valid. Another section never matters; a repeat of the

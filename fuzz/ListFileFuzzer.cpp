@@ -31,11 +31,12 @@ std::vector<std::string> ModelEntries(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static zolt::fuzz::MemoryFile file;
+  static const zolt::fuzz::MemoryFolder folder;
+  static zolt::fuzz::MemoryFile file(folder.Path(), "list.dat");
   file.Fill(data, size);
 
   std::vector<std::string> entries{"kept"};
-  Require(zolt::ReadListFile(file.Path(), entries), "a readable list file must read");
+  Require(static_cast<bool>(zolt::ReadListFile(file.Path(), entries)), "a readable list file must read");
   Require(!entries.empty() && entries.front() == "kept", "entries go after what the list held");
   entries.erase(entries.begin());
 

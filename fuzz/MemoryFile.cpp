@@ -1,16 +1,33 @@
 #include "MemoryFile.h"
 
-#include <sys/mman.h>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace zolt::fuzz {
 
-MemoryFile::MemoryFile() : fd_(memfd_create("zolt-fuzz", MFD_CLOEXEC)) {
-  if (fd_ < 0) Fail("memfd_create failed");
-  path_ = "/proc/self/fd/" + std::to_string(fd_);
+MemoryFolder::MemoryFolder() {
+  std::error_code error;
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path(error);
+  std::string pattern = (base / "zolt-fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) Fail("mkdtemp failed");
+  path_ = pattern;
+}
+
+MemoryFolder::~MemoryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+MemoryFile::MemoryFile(const std::string& folder, const std::string& name)
+    : fd_(open((folder + "/" + name).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)),
+      path_{folder, name} {
+  if (fd_ < 0) Fail("cannot create the fuzzed file");
 }
 
 MemoryFile::~MemoryFile() { close(fd_); }

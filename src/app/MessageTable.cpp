@@ -36,6 +36,8 @@ constexpr MessageText kMessages[] = {
     {MessageSlot::InclineOutOfRange, "Incline Angle must be between -90 and 90 degrees!",
      "倾斜角度必须在-90到90度之间！"},
     {MessageSlot::SCurveOutOfRange, "S-Curve must be between 0 and 100%!", "S曲线比例必须在0到100%之间！"},
+    {MessageSlot::ListFileTooLarge, "A motor family or motor list is larger than 64 MiB and can NOT be read！",
+     "电机系列或电机列表文件超过64 MiB，无法读取！"},
 };
 
 }  // namespace

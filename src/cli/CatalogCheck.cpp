@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "cli/ShortestNumber.h"
+#include "cli/ReadFailureText.h"
+#include "cli/TerminalSafe.h"
 #include "database/DatabasePath.h"
 #include "database/FileContents.h"
 #include "database/IniFile.h"
@@ -51,6 +53,10 @@ bool IsPlainNumber(std::string_view text) {
   return i == text.size();
 }
 
+bool HoldsNul(std::string_view name) {
+  return name.find('\0') != std::string_view::npos;
+}
+
 std::string Quoted(std::string_view name) {
   return "\"" + std::string(name) + "\"";
 }
@@ -76,23 +82,24 @@ class Checker {
   CatalogReport Run() {
     const std::string_view listName = FamilyListName(kind_);
     std::vector<std::string> families;
-    if (!ReadListFile(DatabasePath(folder_, listName, ".dat"), families)) {
-      report_.listing += "(" + std::string(listName) + ".dat cannot be read)\n";
-      Problem(std::string(listName) + ".dat, the " + std::string(KindName(kind_)) +
-              " family list, is missing or unreadable");
+    const ReadResult read = ReadListFile(DatabasePath(folder_, listName, kListExtension), families);
+    if (!read) {
+      report_.familyListFault = std::string(listName) + ".dat, the " + std::string(KindName(kind_)) +
+                                " family list, " + WhyNotRead(read, kMaxListFileBytes);
+      Problem(report_.familyListFault);
       return std::move(report_);
     }
     const MotorKind other = kind_ == MotorKind::Linear ? MotorKind::Rotary : MotorKind::Linear;
     std::vector<std::string> otherFamilies;
-    ReadListFile(DatabasePath(folder_, FamilyListName(other), ".dat"), otherFamilies);
+    ReadListFile(DatabasePath(folder_, FamilyListName(other), kListExtension), otherFamilies);
     const std::set<std::string> otherNames(otherFamilies.begin(), otherFamilies.end());
 
     std::map<std::string, std::size_t> seen;
     for (std::size_t i = 0; i < families.size(); ++i) {
       const std::string& family = families[i];
       const std::string where = Place(listName, i + 1);
-      report_.listing += Shown(family) + "\n";
-      CheckName(family, where, "family", kListExtension);
+      report_.listing += TerminalSafe(Shown(family)) + "\n";
+      CheckName(family, where, "family");
       if (!family.empty()) {
         if (family == kLinearFamilyListName || family == kRotaryFamilyListName) {
           Problem(where + ": the family " + Quoted(family) +
@@ -120,12 +127,12 @@ class Checker {
     return name;
   }
 
-  void Problem(std::string text) {
-    if (check_ && !quiet_) report_.problems.push_back(std::move(text));
+  // Names and values in the text are shown terminal-safe.
+  void Problem(const std::string& text) {
+    if (check_ && !quiet_) report_.problems.push_back(TerminalSafe(text));
   }
 
-  void CheckName(const std::string& name, const std::string& where, std::string_view what,
-                 std::string_view extension) {
+  void CheckName(const std::string& name, const std::string& where, std::string_view what) {
     if (name.empty()) {
       Problem(where + " is empty: the list shows an empty " + std::string(what) + " entry");
       return;
@@ -138,9 +145,9 @@ class Checker {
       Problem(where + ": the " + std::string(what) + " name " + Quoted(name) +
               " holds bytes that are not GBK (the list files are code page 936)");
     }
-    if (DatabasePath(folder_, name, extension).empty()) {
+    if (HoldsNul(name)) {
       Problem(where + ": the " + std::string(what) + " name " + Quoted(name) +
-              " leads outside the catalogue folder and is never read");
+              " holds a NUL byte, which no file name can hold, and is never read");
     }
   }
 
@@ -157,13 +164,13 @@ class Checker {
 
   void ListMotors(const std::string& family, const std::string& familyPlace) {
     if (family.empty()) return;  // the page loads nothing for an empty family name
-    const std::string path = DatabasePath(folder_, family, ".dat");
-    if (path.empty()) return;
+    if (HoldsNul(family)) return;  // reported with the name
     std::vector<std::string> motors;
-    if (!ReadListFile(path, motors)) {
+    const ReadResult read = ReadListFile(DatabasePath(folder_, family, kListExtension), motors);
+    if (!read) {
       report_.listing += "  (no motor list)\n";
-      Problem(familyPlace + ": the motor list " + family + ".dat of " + Quoted(family) +
-              " is missing or unreadable");
+      Problem(familyPlace + ": the motor list " + family + ".dat of " + Quoted(family) + " " +
+              WhyNotRead(read, kMaxListFileBytes));
       return;
     }
     if (motors.empty()) report_.listing += "  (no motors)\n";
@@ -171,8 +178,8 @@ class Checker {
     for (std::size_t i = 0; i < motors.size(); ++i) {
       const std::string& motor = motors[i];
       const std::string where = Place(family, i + 1);
-      report_.listing += "  " + Shown(motor) + "\n";
-      CheckName(motor, where, "motor", kMotorExtension);
+      report_.listing += "  " + TerminalSafe(Shown(motor)) + "\n";
+      CheckName(motor, where, "motor");
       Duplicate(seen, motor, i + 1, family, "motor");
       if (!motor.empty() && checkedMotors_.insert(motor).second) CheckMotorFile(motor, where);
     }
@@ -180,11 +187,12 @@ class Checker {
 
   void CheckMotorFile(const std::string& motor, const std::string& where) {
     if (!check_) return;
-    const std::string path = DatabasePath(folder_, motor, ".mtr");
-    if (path.empty()) return;  // reported with the name
+    if (HoldsNul(motor)) return;  // reported with the name
+    const CataloguePath path = DatabasePath(folder_, motor, kMotorExtension);
     const std::string file = motor + ".mtr";
-    if (!ReadFileContents(path, kMaxMotorFileBytes)) {
-      Problem(where + ": the motor file " + file + " is missing, unreadable or larger than 4 MiB");
+    const ReadResult read = ReadFileContents(path, kMaxMotorFileBytes).result;
+    if (!read) {
+      Problem(where + ": the motor file " + file + " " + WhyNotRead(read, kMaxMotorFileBytes));
       return;
     }
     const auto& keys = MotorKeys(kind_);

@@ -1,12 +1,19 @@
 #include "cli/PageDriver.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "pages/PageFields.h"
-#include "database/DatabasePath.h"
+#include "cli/ReadFailureText.h"
+#include "cli/TerminalSafe.h"
 #include "controls/ControlIds.h"
+#include "database/DatabasePath.h"
+#include "database/ListFile.h"
+#include "pages/PageFields.h"
+#include "pages/PageLayout.h"
 
 namespace zolt::cli {
 namespace {
@@ -51,7 +58,7 @@ std::string ListedEntries(const MemoryControls& controls, ControlId list) {
   std::string listed;
   for (const std::string& entry : controls.ListEntries(list)) {
     listed += listed.empty() ? "\"" : ", \"";
-    listed += entry + "\"";
+    listed += TerminalSafe(entry) + "\"";
   }
   return listed.empty() ? "nothing" : listed;
 }
@@ -66,8 +73,8 @@ std::optional<UsageError> Choose(MemoryControls& controls, ControlId list, const
       return std::nullopt;
     }
   }
-  return UsageError{std::string(what) + " \"" + entry + "\" is not listed; the list holds " +
-                    ListedEntries(controls, list)};
+  return UsageError{std::string(what) + " \"" + TerminalSafe(entry) +
+                    "\" is not listed; the list holds " + ListedEntries(controls, list)};
 }
 
 std::optional<UsageError> FillPage(HeadlessWindow& window, const PageOptions& options) {
@@ -102,18 +109,58 @@ std::optional<UsageError> FillPage(HeadlessWindow& window, const PageOptions& op
   return std::nullopt;
 }
 
-std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& options) {
+// The page says itself when a list is too large to be read. The command then ends with the page
+// as it stands, the message in its output; choosing from the lists could only fail for nothing.
+bool PageRefusedAList(const HeadlessWindow& window) {
+  const std::vector<std::string>& shown = window.Controls().Messages();
+  return std::find(shown.begin(), shown.end(), window.Messages()[MessageSlot::ListFileTooLarge]) !=
+         shown.end();
+}
+
+// Why the page lists no family, in one line.
+UsageError NoFamilies(MotorKind kind, const std::string& database) {
+  const std::string_view listName = LayoutOf(kind).familyListName;
+  std::vector<std::string> families;
+  const ReadResult read = ReadListFile(DatabasePath(database, listName, kListExtension), families);
+  const std::string where =
+      "the family list " + std::string(listName) + ".dat in \"" + TerminalSafe(database) + "\" ";
+  return UsageError{where + (read ? "lists no family" : WhyNotRead(read, kMaxListFileBytes))};
+}
+
+// Why the chosen family has no motor list, in one line.
+UsageError NoMotorList(const MemoryControls& controls, const std::string& database) {
+  const std::string family = controls.Text(ids::kMotorFamily);
+  if (family.empty()) return UsageError{"the chosen family is an empty line, which names no motor list"};
+  std::vector<std::string> motors;
+  const ReadResult read = ReadListFile(DatabasePath(database, family, kListExtension), motors);
+  return UsageError{"the motor list of the family \"" + TerminalSafe(family) + "\" " +
+                    WhyNotRead(read, kMaxListFileBytes) + ", so there is no motor to check"};
+}
+
+std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& options,
+                                    const std::string& database) {
   MemoryControls& controls = window.Controls();
   SizingPage& page = window.Page();
+  if (PageRefusedAList(window)) return std::nullopt;
+  if (controls.ListCount(ids::kMotorFamily) == 0) return NoFamilies(window.Kind(), database);
   if (options.family) {
     if (auto error = Choose(controls, ids::kMotorFamily, *options.family, "--family")) return error;
     page.OnSelchangeMotorFamily();
+    if (PageRefusedAList(window)) return std::nullopt;
   }
   if (options.motor) {
     if (auto error = Choose(controls, ids::kSelectedMotor, *options.motor, "--motor")) return error;
     page.OnSelchangeSelectedMotor();
   }
-  // Without a motor list "Calculate Motor" says so itself, as it does in the window.
+  // "Calculate Motor" would search the family through its "--Any--" entry, which only a loaded
+  // motor list has.
+  if (controls.ListCount(ids::kSelectedMotor) == 0) {
+    if (controls.ListSelection(ids::kMotorFamily) < 0) {
+      return UsageError{"no motor family is selected; choose one with --family (the list holds " +
+                        ListedEntries(controls, ids::kMotorFamily) + ")"};
+    }
+    return NoMotorList(controls, database);
+  }
   return std::nullopt;
 }
 
@@ -133,19 +180,19 @@ std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(const P
   if (command.which == Subcommand::Profile) {
     window->Page().OnCalculateProfile();
   } else {
-    if (auto error = PickMotor(*window, options)) return *error;
+    if (auto error = PickMotor(*window, options, database)) return *error;
     window->Page().OnCalculateMotor();
   }
   return window;
 }
 
-bool CalculationRefused(const HeadlessWindow& window) {
+bool CalculationRefused(const HeadlessWindow& window, Subcommand which) {
   const MessageTable& table = window.Messages();
   for (const std::string& message : window.Controls().Messages()) {
-    if (message != table[MessageSlot::SelectedMotorNotSuitable] &&
-        message != table[MessageSlot::NoSuitableMotors]) {
-      return true;
-    }
+    const bool unsuitable = message == table[MessageSlot::SelectedMotorNotSuitable] ||
+                            message == table[MessageSlot::NoSuitableMotors];
+    const bool listForProfile = which == Subcommand::Profile && message == table[MessageSlot::ListFileTooLarge];
+    if (!unsuitable && !listForProfile) return true;
   }
   return false;
 }

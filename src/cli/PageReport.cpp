@@ -1,5 +1,6 @@
 #include "cli/PageReport.h"
 
+#include "cli/TerminalSafe.h"
 #include "cli/TextColumns.h"
 #include "numbers/FormatFixed3.h"
 
@@ -13,16 +14,19 @@ std::string Mark(bool on, bool radio) {
   return on ? "[x] " : "[ ] ";
 }
 
+// Field texts may come from a motor file, so they are written terminal-safe.
 void AddFields(Rows& rows, const std::vector<FieldShown>& fields) {
   for (const FieldShown& field : fields)
-    rows.push_back({field.label, field.text, std::string(field.unit)});
+    rows.push_back({field.label, TerminalSafe(field.text), std::string(field.unit)});
 }
 
-// An empty entry, or one with blanks at an end, is shown in quotes so it can be seen.
+// A list entry as the catalogue names it, terminal-safe. An empty entry, or one with blanks at
+// an end, is shown in quotes so it can be seen.
 std::string Visible(const std::string& entry) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  if (entry.empty() || blank(entry.front()) || blank(entry.back())) return "\"" + entry + "\"";
-  return entry;
+  const std::string shown = TerminalSafe(entry);
+  if (entry.empty() || blank(entry.front()) || blank(entry.back())) return "\"" + shown + "\"";
+  return shown;
 }
 
 // The entries of a list, the selected one in brackets.
@@ -62,7 +66,7 @@ std::string PageReport(const PageSnapshot& page, bool withMotorGroup) {
   Rows conditions{{page.conditionsGroup, page.userEntryHeading, page.calculatedHeading}};
   for (const ConditionShown& row : page.conditions) {
     conditions.push_back(
-        {"  " + row.label, row.entry.value_or("-"), row.calculated, std::string(row.unit)});
+        {"  " + row.label, TerminalSafe(row.entry.value_or("-")), row.calculated, std::string(row.unit)});
   }
   out += AlignedRows(conditions, "") + "\n";
 

@@ -26,7 +26,7 @@ CommandOutput RunPage(const PageCommand& command) {
   CommandOutput output;
   output.out =
       command.options.json ? PageJson(page) : PageReport(page, command.which == Subcommand::Motor);
-  output.status = CalculationRefused(window) ? kRefused : kRan;
+  output.status = CalculationRefused(window, command.which) ? kRefused : kRan;
   return output;
 }
 
@@ -47,6 +47,10 @@ CommandOutput RunCatalog(const CatalogCommand& command) {
     return Usage({"the catalogue folder \"" + database + "\" does not exist"});
   }
   const CatalogReport report = ListCatalog(database, command.kind, command.check);
+  // Without its family list there is nothing to list; a check names it as a problem.
+  if (!report.familyListFault.empty() && !command.check) {
+    return {{}, "motorsizer: " + report.familyListFault + "\n", kRefused};
+  }
   CommandOutput output{report.listing, {}, kRan};
   if (command.check) {
     output.out += "\n";

@@ -8,7 +8,8 @@ namespace zolt::cli {
 
 enum ExitStatus : int {
   kRan = 0,      // the operation ran, also when it found no suitable motor
-  kRefused = 1,  // a message refused the calculation, or the catalogue check found a problem
+  kRefused = 1,  // a message refused the calculation, the catalogue check found a problem, or
+                 // catalog could not read the family list
   kUsage = 2,    // the command line cannot be carried out; one line on stderr says why
 };
 

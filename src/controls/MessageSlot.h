@@ -18,6 +18,7 @@ enum class MessageSlot : int {
   ChooseOneOrTwoFromThree = 13,
   RotationAngleNotDefined = 14,
   PayloadInertiaNotDefined = 16,
+  ListFileTooLarge = 17,
   NoMotorsListed = 20,
   InclineOutOfRange = 22,
   SCurveOutOfRange = 23,

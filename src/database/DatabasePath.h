@@ -8,13 +8,21 @@ namespace zolt {
 // ProgramFolder() + "/Database": the catalogue the programs read.
 std::string DefaultDatabaseFolder();
 
-// databaseFolder + "/" + name + extension. The name is used exactly as it comes from a list
-// entry: no trimming, no case folding. A name that would lead outside the folder gives "",
-// which every reader treats as a missing file: an absolute name, ".." components that climb
-// above the folder, or a NUL byte. Names into subfolders ("sub/Motor") keep working. Symbolic
-// links inside the folder are the catalogue maintainer's business and are followed.
-std::string DatabasePath(std::string_view databaseFolder, std::string_view name,
-                         std::string_view extension);
+// One file of a catalogue: the catalogue folder, and the file's path below it exactly as a list
+// entry names it (no trimming, no case folding). The readers open the file beneath the folder
+// (see OpenBeneath): a path that would lead out of it, whether through "..", an absolute name or
+// a symbolic link, is never opened. Names into subfolders ("sub/Motor") and links that stay
+// inside the folder keep working.
+struct CataloguePath {
+  std::string folder;
+  std::string relative;
+
+  bool operator==(const CataloguePath&) const = default;
+};
+
+// The file of a list entry: `name` + `extension` below `databaseFolder`.
+CataloguePath DatabasePath(std::string_view databaseFolder, std::string_view name,
+                           std::string_view extension);
 
 inline constexpr std::string_view kLinearFamilyListName = "LinearMotorFamily";  // + ".dat"
 inline constexpr std::string_view kRotaryFamilyListName = "DDR-Family";         // + ".dat"

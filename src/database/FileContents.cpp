@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+
+#include "database/OpenBeneath.h"
 
 namespace zolt {
 namespace {
@@ -24,36 +26,57 @@ class FileDescriptor {
   int fd_;
 };
 
+FileContents Refused(ReadOutcome outcome, int error = 0) { return {{outcome, error}, {}}; }
+
+// The result of a failed open, from its errno.
+FileContents OpenFailed() {
+  return errno == EXDEV ? Refused(ReadOutcome::LeadsOutside) : Refused(ReadOutcome::Unreadable, errno);
+}
+
 }  // namespace
 
-std::optional<std::string> ReadFileContents(const std::string& path, std::size_t maxBytes) {
-  if (path.find('\0') != std::string::npos) return std::nullopt;
+FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes) {
+  if (file.folder.find('\0') != std::string::npos) return Refused(ReadOutcome::Unreadable, EINVAL);
+  const FileDescriptor folder(open(file.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() < 0) return Refused(ReadOutcome::Unreadable, errno);
 
-  // Refuse special files before opening them (opening some devices has effects of its own),
-  // then check again on the open descriptor in case the path changed in between.
+  // A look before opening for reading, as opening some devices has effects of its own. The look
+  // may follow a link out of the folder, but it opens nothing; the open beneath decides, and
+  // says (opening nothing for reading either) whether a special file's path leads outside.
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.Get() < 0) return std::nullopt;
-  if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (fstatat(folder.Get(), file.relative.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode)) {
+    const FileDescriptor found(OpenBeneath(folder.Get(), file.folder, file.relative, O_PATH | O_CLOEXEC));
+    return found.Get() < 0 ? OpenFailed() : Refused(ReadOutcome::NotRegularFile);
+  }
+  // The path may have changed since the look: the open descriptor is looked at again.
+  const FileDescriptor opened(
+      OpenBeneath(folder.Get(), file.folder, file.relative, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (opened.Get() < 0) return OpenFailed();
+  if (fstat(opened.Get(), &info) != 0) return Refused(ReadOutcome::Unreadable, errno);
+  if (!S_ISREG(info.st_mode)) return Refused(ReadOutcome::NotRegularFile);
+  // The size tells: nothing is read, nothing allocated.
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return Refused(ReadOutcome::TooLarge);
 
-  std::string content;
-  content.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes));
+  FileContents contents{{ReadOutcome::Read, 0}, {}};
+  std::string& bytes = contents.bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
-    const ssize_t count = read(file.Get(), buffer, sizeof buffer);
-    if (count == 0) return content;
+    const ssize_t count = read(opened.Get(), buffer, sizeof buffer);
+    if (count == 0) return contents;
     if (count < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;
+      return Refused(ReadOutcome::Unreadable, errno);
     }
-    if (static_cast<std::size_t>(count) > maxBytes - content.size()) return std::nullopt;
-    content.append(buffer, static_cast<std::size_t>(count));
+    // Held to the limit while read: a file whose size fstat does not tell (/proc files say 0),
+    // or one that has grown since.
+    if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) return Refused(ReadOutcome::TooLarge);
+    bytes.append(buffer, static_cast<std::size_t>(count));
     // A short read that reaches the size the open file has is its end: asking again would only
     // return nothing (a file that grew since would have filled more of the buffer).
     if (static_cast<std::size_t>(count) < sizeof buffer && info.st_size > 0 &&
-        content.size() == static_cast<std::size_t>(info.st_size)) {
-      return content;
+        bytes.size() == static_cast<std::size_t>(info.st_size)) {
+      return contents;
     }
   }
 }

@@ -1,15 +1,37 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
+
+#include "database/DatabasePath.h"
 
 namespace zolt {
 
-// The whole content of a regular file, opened, read and closed in one go. Nothing when the
-// file cannot be opened or read (missing, a directory, no permission, a NUL byte in the path),
-// when it is not a regular file (a FIFO or a device is never opened for reading, so nothing
-// can block), or when it holds more than maxBytes bytes.
-std::optional<std::string> ReadFileContents(const std::string& path, std::size_t maxBytes);
+// How the read of a catalogue file ended.
+enum class ReadOutcome {
+  Read,
+  Unreadable,      // it could not be opened or read; ReadResult::error says why
+  NotRegularFile,  // a directory, FIFO, device or socket: never opened for reading
+  LeadsOutside,    // its path leads out of the catalogue folder: never opened
+  TooLarge,        // more bytes than the reader takes
+};
+
+struct ReadResult {
+  ReadOutcome outcome = ReadOutcome::Unreadable;
+  int error = 0;  // the errno of an Unreadable read (ENOENT: there is no such file)
+
+  explicit operator bool() const { return outcome == ReadOutcome::Read; }
+};
+
+struct FileContents {
+  ReadResult result;
+  std::string bytes;  // the whole file when it was read, else empty
+};
+
+// The whole content of a regular file of a catalogue, opened beneath its folder (OpenBeneath),
+// read and closed in one go. A special file is refused before it is opened for reading, so
+// nothing can block or set a device going. A file whose size is over maxBytes is refused
+// without reading any of it; one that grows past maxBytes while being read is refused too.
+FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes);
 
 }  // namespace zolt

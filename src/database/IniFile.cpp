@@ -117,7 +117,7 @@ std::vector<std::optional<std::string_view>> FindKeys(std::string_view text,
 
 }  // namespace
 
-CIniFile::CIniFile(std::string path) : path_(std::move(path)) {}
+CIniFile::CIniFile(CataloguePath path) : path_(std::move(path)) {}
 
 CIniFile::~CIniFile() = default;
 
@@ -129,11 +129,11 @@ std::string CIniFile::ReadValue(std::string_view section, std::string_view key,
 std::vector<std::string> CIniFile::ReadValues(std::string_view section,
                                               const std::vector<std::string_view>& keys,
                                               std::string_view defaultText) const {
-  const std::optional<std::string> bytes = ReadFileContents(path_, kMaxMotorFileBytes);
-  if (!bytes) return std::vector<std::string>(keys.size(), std::string(defaultText));
+  const FileContents contents = ReadFileContents(path_, kMaxMotorFileBytes);
+  if (!contents.result) return std::vector<std::string>(keys.size(), std::string(defaultText));
 
   std::string decoded;
-  const std::string_view text = DecodeFileText(*bytes, decoded);
+  const std::string_view text = DecodeFileText(contents.bytes, decoded);
   const std::vector<std::optional<std::string_view>> found = FindKeys(text, section, keys);
   std::vector<std::string> values;
   values.reserve(keys.size());
@@ -143,6 +143,6 @@ std::vector<std::string> CIniFile::ReadValues(std::string_view section,
   return values;
 }
 
-const std::string& CIniFile::Path() const { return path_; }
+const CataloguePath& CIniFile::Path() const { return path_; }
 
 }  // namespace zolt

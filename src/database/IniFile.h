@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "database/DatabasePath.h"
+
 namespace zolt {
 
 inline constexpr std::string_view kMotorSection = "Motor_Parameters";
@@ -12,8 +14,8 @@ inline constexpr std::string_view kMotorSection = "Motor_Parameters";
 inline constexpr std::size_t kMaxMotorFileBytes = 4 * 1024 * 1024;
 
 // The motor-file reader: INI text read the way the Windows private-profile reader reads it.
-// It keeps only the path; every read opens, reads and closes the file, so an edit shows at the
-// next read.
+// It keeps only the path; every read opens the file beneath its catalogue folder, reads and
+// closes it, so an edit shows at the next read.
 //
 // Format as read here:
 // - "[name]" starts a section; blanks around the name inside the brackets are ignored, text
@@ -28,14 +30,15 @@ inline constexpr std::size_t kMaxMotorFileBytes = 4 * 1024 * 1024;
 // - The value: blanks (space, tab, CR, VT, FF) around it removed, then one pair of enclosing
 //   matching quotes ('...' or "...") removed, then cut to 259 characters (never inside a UTF-8
 //   sequence), then cut before an embedded NUL. A key present with an empty value reads "".
-// - A missing or unreadable file, one that is not a regular file, or one larger than 4 MiB, a
-//   missing section and a missing key all read as defaultText.
+// - A missing or unreadable file, one that is not a regular file, one whose path leads out of
+//   the catalogue folder, or one larger than 4 MiB, a missing section and a missing key all
+//   read as defaultText.
 // - Encoding: a UTF-8 byte-order mark is skipped; FF FE or FE FF start UTF-16 (little or big
 //   endian); otherwise the text is UTF-8 when it is valid UTF-8 and code page 936 (GBK) when it
 //   is not. Results are UTF-8.
 class CIniFile {
  public:
-  explicit CIniFile(std::string path);
+  explicit CIniFile(CataloguePath path);
   virtual ~CIniFile();
 
   std::string ReadValue(std::string_view section, std::string_view key,
@@ -46,10 +49,10 @@ class CIniFile {
                                       const std::vector<std::string_view>& keys,
                                       std::string_view defaultText) const;
 
-  const std::string& Path() const;
+  const CataloguePath& Path() const;
 
  private:
-  std::string path_;
+  CataloguePath path_;
 };
 
 }  // namespace zolt

@@ -38,11 +38,11 @@ const std::array<std::string_view, 11>& MotorKeys(MotorKind kind) {
   return kind == MotorKind::Linear ? kLinearKeys : kRotaryKeys;
 }
 
-MotorRecord ReadMotorRecord(std::string motorFilePath, MotorKind kind) {
+MotorRecord ReadMotorRecord(CataloguePath motorFile, MotorKind kind) {
   // Built once: a family search reads thousands of records.
   static const std::vector<std::string_view> kLinearKeyList(kLinearKeys.begin(), kLinearKeys.end());
   static const std::vector<std::string_view> kRotaryKeyList(kRotaryKeys.begin(), kRotaryKeys.end());
-  std::vector<std::string> values = CIniFile(std::move(motorFilePath))
+  std::vector<std::string> values = CIniFile(std::move(motorFile))
                                         .ReadValues(kMotorSection,
                                                     kind == MotorKind::Linear ? kLinearKeyList : kRotaryKeyList, "");
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/DatabasePath.h"
 #include "database/MotorKind.h"
 
 namespace zolt {
@@ -25,6 +26,6 @@ struct MotorRecord {
 
 // Reads every key of the kind from one read of the motor file (section Motor_Parameters,
 // default ""). A missing file gives empty texts and zeros.
-MotorRecord ReadMotorRecord(std::string motorFilePath, MotorKind kind);
+MotorRecord ReadMotorRecord(CataloguePath motorFile, MotorKind kind);
 
 }  // namespace zolt

@@ -75,6 +75,8 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   linearArea_ = InScrollArea(linearPage_, tabs_);
   rotaryArea_ = InScrollArea(rotaryPage_, tabs_);
   tabs_->insertTab(0, linearArea_, ToQString(kTabText.english));
+  // The pages may have something to say while they load their lists.
+  FillMessageTable(messages_, InterfaceLanguage::English);
   linearPage_->OnInitDialog();
   rotaryPage_->OnInitDialog();
   rotaryArea_->hide();

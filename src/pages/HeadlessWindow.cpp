@@ -15,6 +15,8 @@ HeadlessWindow::HeadlessWindow(MotorKind kind, std::string databaseFolder, Inter
       tabs_{kTabText.english},
       tabSelection_(0),
       languageButton_(IsChinese(language) ? kLanguageButtonWhileChinese : kLanguageButtonWhileEnglish) {
+  // The page may have something to say while it loads its lists.
+  FillMessageTable(messages_, language);
   page_.OnInitDialog();
   ApplyLanguage(*this, messages_, language);
 }

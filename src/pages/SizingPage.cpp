@@ -63,7 +63,7 @@ void SizingPage::OnInitDialog() {
   controls_.SelectListEntry(ids::kSafetyFactor, kInitialSafetyFactor);
 
   std::vector<std::string> families;
-  if (!ReadListFile(DatabasePath(databaseFolder_, layout_.familyListName, ".dat"), families)) return;
+  if (!ReadList(layout_.familyListName, families)) return;
   controls_.ClearList(ids::kMotorFamily);
   controls_.AddListEntries(ids::kMotorFamily, families);
   if (linear) {
@@ -321,13 +321,21 @@ void SizingPage::OnSelchangeMotorFamily() {
   controls_.ClearList(ids::kSelectedMotor);
   if (family.empty()) return;
   std::vector<std::string> motors;
-  if (!ReadListFile(DatabasePath(databaseFolder_, family, ".dat"), motors)) return;
+  if (!ReadList(family, motors)) return;
   motors.emplace_back(kAnyMotor);
   controls_.AddListEntries(ids::kSelectedMotor, motors);
 }
 
+bool SizingPage::ReadList(std::string_view name, std::vector<std::string>& entries) {
+  const ReadResult read = ReadListFile(DatabasePath(databaseFolder_, name, kListExtension), entries);
+  // A missing list leaves its box empty, as it always has; one refused for its size would look
+  // the same, so the page says why.
+  if (read.outcome == ReadOutcome::TooLarge) controls_.ShowMessage(messages_[MessageSlot::ListFileTooLarge]);
+  return static_cast<bool>(read);
+}
+
 MotorRecord SizingPage::ReadMotor(const std::string& name) const {
-  return ReadMotorRecord(DatabasePath(databaseFolder_, name, ".mtr"), layout_.kind);
+  return ReadMotorRecord(DatabasePath(databaseFolder_, name, kMotorExtension), layout_.kind);
 }
 
 void SizingPage::ShowMotorValues(const MotorRecord& motor) {
@@ -427,7 +435,7 @@ void SizingPage::FamilySearch(double safetyFactor) {
   const std::string family = controls_.Text(ids::kMotorFamily);
   if (family.empty()) return;
   std::vector<std::string> motors;
-  if (!ReadListFile(DatabasePath(databaseFolder_, family, ".dat"), motors)) return;
+  if (!ReadList(family, motors)) return;
 
   controls_.ClearList(ids::kSuitableMotors);
   for (const std::string& name : motors) {

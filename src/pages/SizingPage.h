@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/MessageTable.h"
 #include "database/MotorKind.h"
@@ -66,6 +68,8 @@ class SizingPage {
  private:
   void SingleMotorCheck(const std::string& name, double safetyFactor);
   void FamilySearch(double safetyFactor);
+  // Appends the entries of the list file `name`.dat; false when it cannot be read.
+  bool ReadList(std::string_view name, std::vector<std::string>& entries);
   MotorRecord ReadMotor(const std::string& name) const;
   void ShowMotorValues(const MotorRecord& motor);
   void ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak);

@@ -177,7 +177,8 @@ TEST(MotorsizerMotorTest, EmptyFamilyFindsNoMotorAndStillRuns) {
 }
 
 // A family without a motor list, or a catalogue without a family list, leaves "Selected Motor"
-// empty: "Calculate Motor" refuses with its message, as the window does.
+// empty. The window's "Calculate Motor" then says "No motors are listed for this motor family!";
+// motorsizer names the file that is missing before it presses anything, in any language.
 TEST(MotorsizerMotorTest, EmptySelectedMotorListIsARefusalThatSaysWhy) {
   const std::string noFamilyList = ::testing::TempDir() + "/motorsizer-no-family-list";
   std::filesystem::create_directories(noFamilyList);
@@ -186,17 +187,16 @@ TEST(MotorsizerMotorTest, EmptySelectedMotorListIsARefusalThatSaysWhy) {
     std::string message;
   } cases[] = {
       {WorkedMove({"motor", "--database", kFixture, "--family", "F3"}),
-       R"("messages": ["No motors are listed for this motor family!"])"},
-      {WorkedMove({"motor", "--database", noFamilyList}),
-       R"("messages": ["No motors are listed for this motor family!"])"},
+       "the motor list of the family \"F3\" is missing"},
+      {WorkedMove({"motor", "--database", noFamilyList}), "the family list LinearMotorFamily.dat in"},
       {WorkedMove({"motor", "--database", kFixture, "--family", "F3", "--language", "zh"}),
-       R"("messages": ["该电机系列没有列出电机！"])"},
+       "the motor list of the family \"F3\" is missing"},
   };
   for (const auto& c : cases) {
     const ProgramRun run = RunMotorsizer(c.args);
-    EXPECT_EQ(run.status, 1) << c.message << run.err;
-    EXPECT_TRUE(Has(run.out, c.message)) << run.out;
-    EXPECT_TRUE(Has(run.out, R"("suitable_motors": [])")) << run.out;
+    EXPECT_EQ(run.status, 2) << c.message << run.err;
+    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
+    EXPECT_EQ(run.out, "");
   }
 }
 
@@ -216,6 +216,8 @@ TEST(MotorsizerUsageTest, UsageErrorsExitTwoWithOneLineReason) {
       {{"profile", "--speed", "3"}, "no option --speed"},
       {WorkedMove({"motor", "--database", kFixture, "--family", "F9"}), "\"F9\" is not listed"},
       {WorkedMove({"motor", "--database", kFixture, "--motor", "M9"}), "\"M9\" is not listed"},
+      {WorkedMove({"motor", "--database", kFixture, "--family", "F3"}),
+       "the motor list of the family \"F3\" is missing"},
       {WorkedMove({"motor", "--database", kFixture + "/nowhere"}), "does not exist"},
       {{"profile", "--triangular", "--prefer", "velocity,time"}, "You can just choose one from three！"},
       {{"profile", "--prefer", "velocity,acceleration,time"},

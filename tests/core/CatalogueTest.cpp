@@ -66,8 +66,8 @@ TEST(CatalogueTest, EveryListedMotorHasACompleteConsistentFile) {
       double previousRating = 0;
       for (const std::string& motor : motors) {
         EXPECT_TRUE(motorNames.insert(motor).second) << motor << " is listed twice";
-        const std::string path = DatabasePath(kCatalogue, motor, kMotorExtension);
-        ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
+        const CataloguePath path = DatabasePath(kCatalogue, motor, kMotorExtension);
+        ASSERT_TRUE(std::filesystem::is_regular_file(path.folder + "/" + path.relative)) << path.relative;
         const MotorRecord record = ReadMotorRecord(path, kind.kind);
         for (std::size_t i = 0; i < record.texts.size(); ++i) {
           EXPECT_TRUE(IsPlainDecimal(record.texts[i]))
@@ -142,7 +142,7 @@ class EnvironmentLocale {
 
 TEST(CatalogueTest, GbkNamedFamilyLoadsWhateverTheLocale) {
   // The family list holds the name as GBK bytes, so the shipped catalogue exercises decoding.
-  std::ifstream listFile(DatabasePath(kCatalogue, kLinearFamilyListName, kListExtension), std::ios::binary);
+  std::ifstream listFile(std::string(kCatalogue) + "/LinearMotorFamily.dat", std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(listFile), std::istreambuf_iterator<char>()};
   EXPECT_NE(bytes.find("\xD6\xB1\xCF\xDF\xB5\xE7\xBB\xFA\xBD\xF4\xB4\xD5\xCF\xB5\xC1\xD0"), std::string::npos);
   EXPECT_EQ(bytes.find(kGbkFamily), std::string::npos);

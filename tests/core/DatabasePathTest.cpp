@@ -38,46 +38,33 @@ TEST(DatabasePathTest, ProgramFolderIsTheTestExecutablesFolder) {
   EXPECT_EQ(DefaultDatabaseFolder(), folder + "/Database");
 }
 
-TEST(DatabasePathTest, JoinsFolderNameAndExtensionUnchanged) {
-  const struct {
-    std::string_view name;
-    std::string_view extension;
-    std::string path;
-  } cases[] = {
-      {"LinearMotorFamily", ".dat", "/db/LinearMotorFamily.dat"},
-      {" ZLF Iron-Core Flat ", ".dat", "/db/ ZLF Iron-Core Flat .dat"},
-      {"zlf-0110", ".mtr", "/db/zlf-0110.mtr"},
-      {"--Any--", ".mtr", "/db/--Any--.mtr"},
-      {"\u76F4\u7EBF\u7535\u673A", ".dat", "/db/\u76F4\u7EBF\u7535\u673A.dat"},
-      {"", ".mtr", "/db/.mtr"},
-      {"Tubular/ZLT-0030", ".mtr", "/db/Tubular/ZLT-0030.mtr"},
-      {"Tubular/../ZLT-0030", ".mtr", "/db/Tubular/../ZLT-0030.mtr"},
-      {"./ZLT-0030", ".mtr", "/db/./ZLT-0030.mtr"},
-      {"..", ".mtr", "/db/...mtr"},
-      {"..hidden", ".mtr", "/db/..hidden.mtr"},
-      {"a\\..\\..\\b", ".mtr", "/db/a\\..\\..\\b.mtr"},
-      {"Tubular//ZLT", ".mtr", "/db/Tubular//ZLT.mtr"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(DatabasePath("/db", c.name, c.extension), c.path) << c.name;
-}
-
-TEST(DatabasePathTest, RefusesNamesThatLeaveTheFolder) {
+TEST(DatabasePathTest, KeepsTheFolderAndJoinsNameAndExtensionUnchanged) {
+  // Whether a name stays inside the folder is for the kernel to tell when it is opened
+  // (OpenBeneathTest); the name itself is kept exactly as listed.
   const struct {
     std::string name;  // not a view: the names with a NUL byte are temporaries
     std::string_view extension;
+    std::string relative;
   } cases[] = {
-      {"../secret", ".mtr"},
-      {"..", ""},
-      {"../", ".dat"},
-      {"Tubular/../../secret", ".mtr"},
-      {"./../secret", ".mtr"},
-      {"Tubular/../..", ""},
-      {"/etc/passwd", ""},
-      {"/abs", ".mtr"},
-      {"ZLF\0../x"s, ".mtr"},
-      {"ZLF\0"s, ".mtr"},
+      {"LinearMotorFamily", ".dat", "LinearMotorFamily.dat"},
+      {" ZLF Iron-Core Flat ", ".dat", " ZLF Iron-Core Flat .dat"},
+      {"zlf-0110", ".mtr", "zlf-0110.mtr"},
+      {"--Any--", ".mtr", "--Any--.mtr"},
+      {"\u76F4\u7EBF\u7535\u673A", ".dat", "\u76F4\u7EBF\u7535\u673A.dat"},
+      {"", ".mtr", ".mtr"},
+      {"Tubular/ZLT-0030", ".mtr", "Tubular/ZLT-0030.mtr"},
+      {"Tubular/../ZLT-0030", ".mtr", "Tubular/../ZLT-0030.mtr"},
+      {"..", ".mtr", "...mtr"},
+      {"a\\..\\..\\b", ".mtr", "a\\..\\..\\b.mtr"},
+      {"../secret", ".mtr", "../secret.mtr"},
+      {"/etc/passwd", "", "/etc/passwd"},
+      {"ZLF\0"s, ".mtr", "ZLF\0.mtr"s},
   };
-  for (const auto& c : cases) EXPECT_EQ(DatabasePath("/db", c.name, c.extension), "") << c.name;
+  for (const auto& c : cases) {
+    const CataloguePath path = DatabasePath("/db", c.name, c.extension);
+    EXPECT_EQ(path.folder, "/db") << c.name;
+    EXPECT_EQ(path.relative, c.relative) << c.name;
+  }
 }
 
 }  // namespace

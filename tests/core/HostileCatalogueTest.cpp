@@ -1,8 +1,9 @@
 // Pages over damaged or hostile catalogues, built at run time in a scratch folder: special files
-// where list and motor files should be, symbolic link loops, a 10 MB line, broken encodings, NUL
-// bytes, binary garbage, oversized values, repeated sections, a family list that names itself.
-// Whatever the catalogue holds, a page shows what it could read and nothing else: no crash, no
-// hang, and only the messages a search defines.
+// where list and motor files should be, symbolic link loops, links and names that lead out of
+// the folder, a 10 MB line, broken encodings, NUL bytes, binary garbage, oversized files and
+// values, repeated sections, a family list that names itself. Whatever the catalogue holds, a
+// page shows what it could read inside its folder and nothing else: no crash, no hang, and only
+// the messages a search defines, or the one that says a list is too large to be read.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -94,6 +95,13 @@ class HostileCatalogue {
   std::string PathOf(std::string_view name) const { return database_ + "/" + std::string(name); }
 
   void File(std::string_view name, std::string_view bytes) const { scratch_.Write("Database/" + std::string(name), bytes); }
+  // A file beside the catalogue folder, outside it; returns its full path.
+  std::string Outside(std::string_view name, std::string_view bytes) const {
+    return scratch_.Write(std::string(name), bytes);
+  }
+  void OutsideFolder(std::string_view name) const {
+    EXPECT_EQ(mkdir((scratch_.Path() + "/" + std::string(name)).c_str(), 0700), 0) << name;
+  }
   void Folder(std::string_view name) const { EXPECT_EQ(mkdir(PathOf(name).c_str(), 0700), 0) << name; }
   void Link(std::string_view name, const std::string& target) const {
     EXPECT_EQ(symlink(target.c_str(), PathOf(name).c_str()), 0) << name;
@@ -145,8 +153,18 @@ const UnreadableCase kUnreadableFiles[] = {
     {"a link to itself", [](HostileCatalogue& c, std::string_view name) { c.Link(name, std::string(name)); }},
     {"a dangling link", [](HostileCatalogue& c, std::string_view name) { c.Link(name, "nowhere"); }},
     {"a link to an endless device", [](HostileCatalogue& c, std::string_view name) { c.Link(name, "/dev/zero"); }},
-    {"a sparse file of 1 TiB", [](HostileCatalogue& c, std::string_view name) { c.SparseFile(name, 1LL << 40); }},
+    // Were they followed, the file outside would read as a list of its lines, or as a motor.
+    {"an absolute link to a file outside the folder",
+     [](HostileCatalogue& c, std::string_view name) { c.Link(name, c.Outside("outside", kMotorText)); }},
+    {"a relative link that climbs out of the folder",
+     [](HostileCatalogue& c, std::string_view name) {
+       c.Outside("outside", kMotorText);
+       c.Link(name, "../outside");
+     }},
 };
+
+// A file that claims the size but holds no data blocks: nothing to write, much to read.
+void MakeSparseTebibyte(HostileCatalogue& c, std::string_view name) { c.SparseFile(name, 1LL << 40); }
 
 TEST(HostileCatalogueTest, FamilyListThatCannotBeReadLeavesBothListsEmpty) {
   std::vector<UnreadableCase> cases(std::begin(kUnreadableFiles), std::end(kUnreadableFiles));
@@ -266,12 +284,159 @@ TEST(HostileCatalogueTest, MotorListOfHostileBytesIsSearchedLikeAnyOther) {
   }
 }
 
+TEST(HostileCatalogueTest, ListTooLargeToReadIsRefusedAndThePageSaysSo) {
+  const std::vector<std::string> kTooLarge = {"A motor family or motor list is larger than 64 MiB and can NOT be read！"};
+  const struct {
+    const char* what;
+    MotorKind kind;
+    const char* list;  // the file made too large
+    off_t size;
+    Entries families;
+  } cases[] = {
+      {"linear family list of 1 TiB", MotorKind::Linear, "LinearMotorFamily.dat", 1LL << 40, {}},
+      {"rotary family list of 1 TiB", MotorKind::Rotary, "DDR-Family.dat", 1LL << 40, {}},
+      {"motor list of 1 TiB", MotorKind::Linear, "F.dat", 1LL << 40, {"Other", "F"}},
+      {"motor list one byte over 64 MiB", MotorKind::Linear, "F.dat", 64 * 1024 * 1024 + 1, {"Other", "F"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HostileCatalogue catalogue;
+    catalogue.File("LinearMotorFamily.dat", "Other\nF\n");
+    catalogue.File("DDR-Family.dat", "F\n");
+    catalogue.File("F.dat", "M\n");
+    catalogue.File("M.mtr", kMotorText);
+    catalogue.SparseFile(c.list, c.size);
+
+    MemoryPage page(c.kind, catalogue.Database());
+    EXPECT_EQ(page.controls.ListEntries(ids::kMotorFamily), c.families);
+    EXPECT_EQ(page.controls.ListCount(ids::kSelectedMotor), 0);
+    EXPECT_EQ(page.controls.Messages(), kTooLarge);
+    page.EnterWorkedLinearMove();
+    page.page.OnCalculateMotor();  // nothing loaded: the press says so
+    EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
+    std::vector<std::string> both = kTooLarge;
+    both.push_back("No motors are listed for this motor family!");
+    EXPECT_EQ(page.controls.Messages(), both);
+  }
+
+  // A motor list that grows past the limit after it was loaded: the search reads it again.
+  HostileCatalogue catalogue;
+  catalogue.File("LinearMotorFamily.dat", "Other\nF\n");
+  catalogue.File("F.dat", "M\n");
+  catalogue.File("M.mtr", kMotorText);
+  MemoryPage page(MotorKind::Linear, catalogue.Database());
+  ASSERT_EQ(page.controls.ListEntries(ids::kSelectedMotor), (Entries{"M", "--Any--"}));
+  catalogue.SparseFile("F.dat", 1LL << 40);
+  page.EnterWorkedLinearMove();
+  page.PickSelectedMotor(1);
+  page.page.OnCalculateMotor();
+  EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
+  EXPECT_EQ(page.controls.Messages(), kTooLarge);
+}
+
+// The motor M of a family search, made in different ways. The page reads it, and finds it
+// suitable, exactly when the path to its file stays in the catalogue folder at every step.
+TEST(HostileCatalogueTest, LinksAndNamesAreFollowedOnlyWhileTheyStayInTheFolder) {
+  using Make = std::function<std::string(HostileCatalogue&)>;  // makes the motor, returns its name
+  const struct {
+    const char* what;
+    Make make;
+    bool read;
+  } cases[] = {
+      {"a relative link to a file in a subfolder",
+       [](HostileCatalogue& c) {
+         c.Folder("sub");
+         c.File("sub/real.mtr", kMotorText);
+         c.Link("M.mtr", "sub/real.mtr");
+         return "M";
+       },
+       true},
+      {"a name through a subfolder link that stays inside",
+       [](HostileCatalogue& c) {
+         c.Folder("sub");
+         c.File("sub/real.mtr", kMotorText);
+         c.Link("alias", "sub");
+         return "alias/real";
+       },
+       true},
+      {"a name that climbs back into the folder",
+       [](HostileCatalogue& c) {
+         c.Folder("sub");
+         c.File("M.mtr", kMotorText);
+         return "sub/../M";
+       },
+       true},
+      {"an absolute link to a file outside",
+       [](HostileCatalogue& c) {
+         c.Link("M.mtr", c.Outside("outside.mtr", kMotorText));
+         return "M";
+       },
+       false},
+      {"a relative link that climbs out",
+       [](HostileCatalogue& c) {
+         c.Outside("outside.mtr", kMotorText);
+         c.Link("M.mtr", "../outside.mtr");
+         return "M";
+       },
+       false},
+      {"a name through a subfolder link to a folder outside",
+       [](HostileCatalogue& c) {
+         c.OutsideFolder("elsewhere");
+         c.Outside("elsewhere/real.mtr", kMotorText);
+         c.Link("linkdir", "../elsewhere");
+         return "linkdir/real";
+       },
+       false},
+      {"a name that climbs out",
+       [](HostileCatalogue& c) {
+         c.Outside("outside.mtr", kMotorText);
+         return "../outside";
+       },
+       false},
+      {"an absolute name",
+       [](HostileCatalogue& c) {
+         const std::string path = c.Outside("outside.mtr", kMotorText);
+         return path.substr(0, path.size() - 4);
+       },
+       false},
+      // An absolute link target leaves the folder first, wherever it points afterwards.
+      {"an absolute link to a file inside the folder",
+       [](HostileCatalogue& c) {
+         c.File("real.mtr", kMotorText);
+         c.Link("M.mtr", c.PathOf("real.mtr"));
+         return "M";
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HostileCatalogue catalogue;
+    catalogue.File("LinearMotorFamily.dat", "Other\nF\n");
+    const std::string name = c.make(catalogue);
+    catalogue.File("F.dat", name + "\n");
+
+    MemoryPage page(MotorKind::Linear, catalogue.Database());
+    page.EnterWorkedLinearMove();
+    page.page.OnCalculateMotor();  // searches the family
+    if (c.read) {
+      EXPECT_EQ(page.controls.ListEntries(ids::kSuitableMotors), Entries{name});
+      EXPECT_EQ(page.controls.Text(ids::kContinuousRating), "30");
+      EXPECT_TRUE(page.controls.Messages().empty());
+    } else {
+      EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
+      EXPECT_EQ(page.controls.Text(ids::kContinuousRating), "");
+      EXPECT_EQ(page.controls.Messages(), std::vector<std::string>{kNoSuitableMotors});
+    }
+  }
+}
+
 TEST(HostileCatalogueTest, MotorFileThatCannotBeReadCountsAsEmpty) {
   std::vector<UnreadableCase> cases(std::begin(kUnreadableFiles), std::end(kUnreadableFiles));
   const auto withContent = [](std::string bytes) {
     return [bytes](HostileCatalogue& c, std::string_view name) { c.File(name, bytes); };
   };
   cases.push_back({"larger than 4 MiB", withContent(kMotorText + ";" + std::string(5 * 1024 * 1024, 'z'))});
+  cases.push_back({"a sparse file of 1 TiB", MakeSparseTebibyte});
   cases.push_back({"the section missing", withContent("[Motor]\n" + kMotorText.substr(kMotorText.find('\n') + 1))});
   cases.push_back({"keys before any section", withContent(kMotorText.substr(kMotorText.find('\n') + 1))});
   cases.push_back({"UTF-16 without byte-order mark", withContent(Utf16(kMotorText, false, false))});

@@ -17,6 +17,8 @@ using namespace std::string_literals;
 // A default that no case expects as a value, so "missing" and "empty" stay apart.
 constexpr std::string_view kDefault = "<default>";
 
+CataloguePath In(const testing::ScratchFolder& folder, std::string name) { return {folder.Path(), std::move(name)}; }
+
 // UTF-16 bytes with their byte-order mark.
 std::string Utf16WithBom(std::u16string_view text, bool bigEndian) {
   std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -83,7 +85,8 @@ TEST(IniFileTest, ReadsValuesLikeThePrivateProfileReader) {
   };
   for (const IniCase& c : cases) {
     const testing::ScratchFolder folder;
-    const CIniFile file(folder.Write("motor.mtr", c.content));
+    folder.Write("motor.mtr", c.content);
+    const CIniFile file(In(folder, "motor.mtr"));
     EXPECT_EQ(file.ReadValue(kMotorSection, c.key, kDefault), c.expected) << c.what;
   }
 }
@@ -104,7 +107,8 @@ TEST(IniFileTest, CutsValuesTo259Characters) {
   };
   for (const IniCase& c : cases) {
     const testing::ScratchFolder folder;
-    const CIniFile file(folder.Write("motor.mtr", c.content));
+    folder.Write("motor.mtr", c.content);
+    const CIniFile file(In(folder, "motor.mtr"));
     EXPECT_EQ(file.ReadValue(kMotorSection, c.key, kDefault), c.expected) << c.what;
   }
 }
@@ -113,18 +117,17 @@ TEST(IniFileTest, UnreadableFilesGiveTheDefault) {
   const testing::ScratchFolder folder;
   const std::string fifo = folder.Path() + "/fifo.mtr";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string huge = folder.Write(
-      "huge.mtr", "[Motor_Parameters]\nK=1\n;" + std::string(5 * 1024 * 1024, 'z') + "\n");
+  folder.Write("huge.mtr", "[Motor_Parameters]\nK=1\n;" + std::string(5 * 1024 * 1024, 'z') + "\n");
   const struct {
     const char* what;
-    std::string path;
+    CataloguePath path;
   } cases[] = {
-      {"missing file", folder.Path() + "/--Any--.mtr"},
-      {"a directory", folder.Path()},
-      {"a FIFO without writer (must not block)", fifo},
-      {"a device that never ends", "/dev/zero"},
-      {"a file larger than 4 MiB", huge},
-      {"empty path", ""},
+      {"missing file", In(folder, "--Any--.mtr")},
+      {"a directory", In(folder, ".")},
+      {"a FIFO without writer (must not block)", In(folder, "fifo.mtr")},
+      {"a device that never ends", {"/dev", "zero"}},
+      {"a file larger than 4 MiB", In(folder, "huge.mtr")},
+      {"empty path", {"", ""}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CIniFile(c.path).ReadValue(kMotorSection, "K", kDefault), kDefault) << c.what;
@@ -143,14 +146,16 @@ TEST(IniFileTest, ReadsFilesUpToTheMotorFileCapExactly) {
   };
   for (const auto& c : cases) {
     const testing::ScratchFolder folder;
-    const CIniFile file(folder.Write("motor.mtr", head + std::string(c.size - head.size(), 'z')));
+    folder.Write("motor.mtr", head + std::string(c.size - head.size(), 'z'));
+    const CIniFile file(In(folder, "motor.mtr"));
     EXPECT_EQ(file.ReadValue(kMotorSection, "K", kDefault), c.expected) << c.what;
   }
 }
 
 TEST(IniFileTest, ReadValuesAnswersEachKeyInOrder) {
   const testing::ScratchFolder folder;
-  const CIniFile file(folder.Write("motor.mtr", "[Motor_Parameters]\nB=2\nA=1\nC=\n"));
+  folder.Write("motor.mtr", "[Motor_Parameters]\nB=2\nA=1\nC=\n");
+  const CIniFile file(In(folder, "motor.mtr"));
   EXPECT_EQ(file.ReadValues(kMotorSection, {"A", "Missing", "b", "C", "A"}, kDefault),
             (std::vector<std::string>{"1", kDefault.data(), "2", "", "1"}));
   EXPECT_EQ(file.ReadValues("Other", {"A", "B"}, kDefault),
@@ -159,7 +164,7 @@ TEST(IniFileTest, ReadValuesAnswersEachKeyInOrder) {
 
 TEST(IniFileTest, ReadsTheFileAfreshEachTime) {
   const testing::ScratchFolder folder;
-  const std::string path = folder.Path() + "/motor.mtr";
+  const CataloguePath path = In(folder, "motor.mtr");
   const CIniFile file(path);
   EXPECT_EQ(file.Path(), path);
   EXPECT_EQ(file.ReadValue(kMotorSection, "K", kDefault), kDefault);

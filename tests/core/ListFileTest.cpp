@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace {
 using namespace std::string_literals;
 
 using Entries = std::vector<std::string>;
+
+CataloguePath In(const testing::ScratchFolder& folder, std::string name) { return {folder.Path(), std::move(name)}; }
 
 struct ListCase {
   const char* what;
@@ -44,9 +48,9 @@ TEST(ListFileTest, SplitsLinesAndDecodesGbk) {
   };
   for (const ListCase& c : cases) {
     const testing::ScratchFolder folder;
-    const std::string path = folder.Write("list.dat", c.bytes);
+    folder.Write("list.dat", c.bytes);
     Entries entries;
-    EXPECT_TRUE(ReadListFile(path, entries)) << c.what;
+    EXPECT_TRUE(ReadListFile(In(folder, "list.dat"), entries)) << c.what;
     EXPECT_EQ(entries, c.entries) << c.what;
   }
 }
@@ -54,7 +58,8 @@ TEST(ListFileTest, SplitsLinesAndDecodesGbk) {
 TEST(ListFileTest, EmptyFileIsAListWithoutEntries) {
   const testing::ScratchFolder folder;
   Entries entries;
-  EXPECT_TRUE(ReadListFile(folder.Write("empty.dat", ""), entries));
+  folder.Write("empty.dat", "");
+  EXPECT_TRUE(ReadListFile(In(folder, "empty.dat"), entries));
   EXPECT_TRUE(entries.empty());
 }
 
@@ -62,14 +67,16 @@ TEST(ListFileTest, LinesOfAnyLength) {
   const testing::ScratchFolder folder;
   const std::string longLine(200000, 'x');
   Entries entries;
-  EXPECT_TRUE(ReadListFile(folder.Write("long.dat", longLine + "\r\nB"), entries));
+  folder.Write("long.dat", longLine + "\r\nB");
+  EXPECT_TRUE(ReadListFile(In(folder, "long.dat"), entries));
   EXPECT_EQ(entries, (Entries{longLine, "B"}));
 }
 
 TEST(ListFileTest, AppendsAfterWhatTheListHolds) {
   const testing::ScratchFolder folder;
   Entries entries{"kept"};
-  EXPECT_TRUE(ReadListFile(folder.Write("list.dat", "A\n"), entries));
+  folder.Write("list.dat", "A\n");
+  EXPECT_TRUE(ReadListFile(In(folder, "list.dat"), entries));
   EXPECT_EQ(entries, (Entries{"kept", "A"}));
 }
 
@@ -77,22 +84,29 @@ TEST(ListFileTest, UnreadableFilesLeaveTheListUnchanged) {
   const testing::ScratchFolder folder;
   const std::string fifo = folder.Path() + "/fifo.dat";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string readable = folder.Write("list.dat", "A\n");
+  folder.Write("list.dat", "A\n");
+  ASSERT_EQ(symlink("/dev/zero", (folder.Path() + "/zero.dat").c_str()), 0);
+  ASSERT_EQ(symlink("/etc/passwd", (folder.Path() + "/passwd.dat").c_str()), 0);
   const struct {
     const char* what;
-    std::string path;
+    CataloguePath path;
+    ReadOutcome outcome;
   } cases[] = {
-      {"missing file", folder.Path() + "/missing.dat"},
-      {"missing folder", folder.Path() + "/nowhere/list.dat"},
-      {"a directory", folder.Path()},
-      {"a FIFO without writer (must not block)", fifo},
-      {"a character device", "/dev/zero"},
-      {"empty path", ""},
-      {"NUL inside the path", readable + "\0x"s},
+      {"missing file", In(folder, "missing.dat"), ReadOutcome::Unreadable},
+      {"missing subfolder", In(folder, "nowhere/list.dat"), ReadOutcome::Unreadable},
+      {"missing catalogue folder", {folder.Path() + "/nowhere", "list.dat"}, ReadOutcome::Unreadable},
+      {"a directory", In(folder, "."), ReadOutcome::NotRegularFile},
+      {"a FIFO without writer (must not block)", In(folder, "fifo.dat"), ReadOutcome::NotRegularFile},
+      {"a character device", {"/dev", "zero"}, ReadOutcome::NotRegularFile},
+      {"a link out of the folder to a device", In(folder, "zero.dat"), ReadOutcome::LeadsOutside},
+      {"a link out of the folder to a file", In(folder, "passwd.dat"), ReadOutcome::LeadsOutside},
+      {"empty path", {"", ""}, ReadOutcome::Unreadable},
+      {"NUL inside the name", In(folder, "list.dat\0x"s), ReadOutcome::Unreadable},
+      {"NUL inside the folder", {folder.Path() + "\0x"s, "list.dat"}, ReadOutcome::Unreadable},
   };
   for (const auto& c : cases) {
     Entries entries{"kept"};
-    EXPECT_FALSE(ReadListFile(c.path, entries)) << c.what;
+    EXPECT_EQ(ReadListFile(c.path, entries).outcome, c.outcome) << c.what;
     EXPECT_EQ(entries, Entries{"kept"}) << c.what;
   }
 }
@@ -100,13 +114,15 @@ TEST(ListFileTest, UnreadableFilesLeaveTheListUnchanged) {
 TEST(ListFileTest, FileWithoutReadPermissionIsNotRead) {
   const testing::ScratchFolder folder;
   const std::string path = folder.Write("locked.dat", "A\n");
-  const std::string open = folder.Write("open.dat", "B\n");
+  folder.Write("open.dat", "B\n");
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
   const testing::WithoutRootPrivileges asAnyUser;
   Entries entries;
-  EXPECT_FALSE(ReadListFile(path, entries));
+  const ReadResult locked = ReadListFile(In(folder, "locked.dat"), entries);
+  EXPECT_EQ(locked.outcome, ReadOutcome::Unreadable);
+  EXPECT_EQ(locked.error, EACCES);
   EXPECT_TRUE(entries.empty());
-  EXPECT_TRUE(ReadListFile(open, entries));  // the folder itself is readable
+  EXPECT_TRUE(ReadListFile(In(folder, "open.dat"), entries));  // the folder itself is readable
   EXPECT_EQ(entries, Entries{"B"});
 }
 

@@ -48,6 +48,8 @@ TEST(MessageTableTest, SlotsHoldTheirExactTexts) {
       {20, "No motors are listed for this motor family!", "该电机系列没有列出电机！"},
       {22, "Incline Angle must be between -90 and 90 degrees!", "倾斜角度必须在-90到90度之间！"},
       {23, "S-Curve must be between 0 and 100%!", "S曲线比例必须在0到100%之间！"},
+      {17, "A motor family or motor list is larger than 64 MiB and can NOT be read！",
+       "电机系列或电机列表文件超过64 MiB，无法读取！"},
   };
   int filled = 0;
   for (const auto& row : rows) {

@@ -239,6 +239,21 @@ class MainWindowTest : public testing::MainWindowFixture {
     QVERIFY2(json.contains(expected), qPrintable(json));
   }
 
+  // The window opens on its first family list; one too large to be read must not leave the
+  // family box empty without a word.
+  void oversizedFamilyListIsSaidAtStart() {
+    QTemporaryDir catalogue;
+    QVERIFY(catalogue.isValid());
+    QFile list(catalogue.filePath(QStringLiteral("LinearMotorFamily.dat")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    QVERIFY(list.resize(qint64{1} << 40));  // sparse: nothing is written
+    list.close();
+    presenter_.messages.clear();
+    const ZoltMotorSizerDlg window(*graphs_, presenter_, catalogue.path().toStdString());
+    QCOMPARE(presenter_.messages,
+             QStringList{QStringLiteral("A motor family or motor list is larger than 64 MiB and can NOT be read！")});
+  }
+
   void missingPlotModuleSaysSoAndEnds() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
