@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the application, runs it under a virtual X display with a sample move on the linear
 # page, presses "Calculate Profile" and "Calculate Motor", and saves the main window in English
-# and in Chinese into docs/ (or the folder given); then the inertia calculator, opened from the
-# Tools menu, and the rotary page it writes into. QT_SCALE_FACTOR=2 shows the 200% layout.
+# and in Chinese into docs/ (or the folder given); then an out-and-back vertical move with an
+# S-curve in both languages; then the inertia calculator, opened from the Tools menu, and the
+# rotary page it writes into. QT_SCALE_FACTOR=2 shows the 200% layout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output="${1:-docs}"

@@ -89,6 +89,10 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
           &ZoltMotorSizerDlg::OnInertiaCalculator);
   connect(menu_->Action(MenuItem::About), &QAction::triggered, this, &ZoltMotorSizerDlg::OnAbout);
   ApplyLanguage(*this, messages_, InterfaceLanguage::English);
+  // The texts just set changed the groups' sizes, which a page's layout, never yet shown, still
+  // holds as they were: it must take them in again before it hints the page's size.
+  linearPage_->layout()->invalidate();
+  linearPage_->layout()->activate();
   resize(InitialSize());
 }
 

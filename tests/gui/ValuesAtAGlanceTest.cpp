@@ -8,12 +8,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTest>
-#include <QWindow>
 #include <memory>
 
 #include "support/RecordingPresenter.h"
+#include "support/WidgetInput.h"
 #include "controls/ControlIds.h"
 #include "database/ProgramFolder.h"
 #include "gui/DisplayField.h"
@@ -38,29 +37,10 @@ class ValuesAtAGlanceTest : public QObject {
   std::unique_ptr<ZoltMotorSizerDlg> window_;
 
   WidgetControls& Linear() { return window_->LinearPageDialog().Controls(); }
-  QWindow* Window() { return window_->windowHandle(); }
 
-  void ClickOn(QWidget* widget) {
-    // A user scrolls what is out of sight into view before clicking it.
-    for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
-      if (auto* area = qobject_cast<QScrollArea*>(parent)) area->ensureWidgetVisible(widget);
-    }
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, widget->mapTo(window_.get(), widget->rect().center()));
-  }
-
-  // Clicks into the entry, selects its text and types over it, key by key through the window.
-  void Type(ControlId entry, const QString& text) {
-    auto* edit = Linear().WidgetAs<QLineEdit>(entry);
-    QVERIFY(edit != nullptr);
-    ClickOn(edit);
-    QVERIFY(edit->hasFocus());
-    QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
-    if (!edit->text().isEmpty()) QTest::keyClick(Window(), Qt::Key_Delete);
-    for (const QChar c : text) QTest::keyClick(Window(), c.toLatin1());
-    QCOMPARE(edit->text(), text);
-  }
-
-  void Press(ControlId button) { ClickOn(Linear().WidgetAs<QPushButton>(button)); }
+  void ClickOn(QWidget* widget) { testing::ClickThroughWindow(widget); }
+  void Type(ControlId entry, const QString& text) { testing::TypeThroughWindow(Linear(), entry, text); }
+  void Press(ControlId button) { testing::ClickThroughWindow(Linear(), button); }
 
   void EnterWorkedMove() {
     const std::pair<ControlId, const char*> entries[] = {

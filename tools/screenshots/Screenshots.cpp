@@ -1,6 +1,7 @@
 // Fills the linear page with a sample move, presses "Calculate Profile" and "Calculate Motor" as
-// a user would, and saves the main window in English and in Chinese; then opens the inertia
-// calculator from the Tools menu, saves it, and saves the rotary page it writes into.
+// a user would, and saves the main window in English and in Chinese; then an out-and-back
+// vertical move with an S-curve, in both languages; then opens the inertia calculator from the
+// Tools menu, saves it, and saves the rotary page it writes into.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -8,8 +9,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "database/DatabasePath.h"
@@ -23,13 +27,28 @@
 
 namespace {
 
-void Save(QWidget& window, const QString& path) {
+void Settle() {
   // The plots apply their changes on the next turns of the event loop and lay out after that.
   for (int turn = 0; turn < 10; ++turn) {
     QApplication::processEvents();
     QThread::msleep(20);
   }
+}
+
+void Save(QWidget& window, const QString& path) {
+  Settle();
   if (!window.grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+// Chinese rows are taller than English ones: the window grows by what the page shown would
+// otherwise scroll, so the picture holds all of it.
+void SaveWholePage(zolt::ZoltMotorSizerDlg& window, const QString& path) {
+  Settle();
+  if (auto* area = qobject_cast<QScrollArea*>(window.Tabs()->currentWidget())) {
+    const int hidden = area->widget()->height() - area->viewport()->height();
+    if (hidden > 0) window.resize(window.width(), window.height() + hidden);
+  }
+  Save(window, path);
 }
 
 }  // namespace
@@ -45,7 +64,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   zolt::ZoltMotorSizerDlg window(*graphs, presenter, zolt::DefaultDatabaseFolder());
-  window.resize(1400, 820);
+  // As tall as it opens, the whole page with no scroll bar, and wide enough for roomy plots.
+  window.resize(std::max(window.width(), 1400), window.height());
   window.show();
 
   QTimer::singleShot(300, [&] {
@@ -58,12 +78,28 @@ int main(int argc, char* argv[]) {
     for (const auto& [field, text] : move) page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
     page.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();
     page.WidgetAs<QAbstractButton>(id::kCalculateMotor)->click();
-    Save(window, outputFolder + QStringLiteral("/screenshot-english.png"));
+    SaveWholePage(window, outputFolder + QStringLiteral("/screenshot-english.png"));
     window.LanguageButton()->click();
-    Save(window, outputFolder + QStringLiteral("/screenshot-chinese.png"));
+    SaveWholePage(window, outputFolder + QStringLiteral("/screenshot-chinese.png"));
+
+    // A 9 kg payload lifted 0.2 m in 1 s with a 40 % S-curve, held, lowered and held again.
+    const std::pair<zolt::ControlId, const char*> vertical[] = {
+        {id::kMaxVelocityEntry, ""},    {id::kMaxAccelerationEntry, ""}, {id::kTravelDistanceEntry, "0.2"},
+        {id::kTravelTimeEntry, "1"},    {id::kPayloadMassEntry, "9"},    {id::kDwellTimeEntry, "0.5"},
+        {id::kFrictionEntry, ""},       {id::kOpposingEntry, ""},        {id::kInclineEntry, "90"},
+        {id::kSCurveEntry, "40"}};
+    for (const auto& [field, text] : vertical) page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
+    for (const zolt::ControlId box : {id::kPreferVelocity, id::kPreferAcceleration, id::kPreferTime}) {
+      page.WidgetAs<QAbstractButton>(box)->click();
+    }
+    page.WidgetAs<QAbstractButton>(id::kReturnMove)->click();
+    page.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();
+    page.WidgetAs<QAbstractButton>(id::kCalculateMotor)->click();
+    SaveWholePage(window, outputFolder + QStringLiteral("/screenshot-vertical-chinese.png"));
+    window.LanguageButton()->click();
+    SaveWholePage(window, outputFolder + QStringLiteral("/screenshot-vertical-english.png"));
 
     // Tools -> Inertia Calculator: a hollow aluminium cylinder computed from its density.
-    window.LanguageButton()->click();
     window.Menu().Action(zolt::MenuItem::InertiaCalculator)->trigger();
     zolt::DlgDDR& rotary = window.RotaryPageDialog();
     zolt::DlgCalcInertia& calculator = *rotary.Calculator();
@@ -91,7 +127,7 @@ int main(int argc, char* argv[]) {
       rotaryPage.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
     }
     rotaryPage.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();
-    Save(window, outputFolder + QStringLiteral("/screenshot-rotary.png"));
+    SaveWholePage(window, outputFolder + QStringLiteral("/screenshot-rotary.png"));
     application.quit();
   });
   return application.exec();
