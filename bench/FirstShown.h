@@ -16,7 +16,9 @@ namespace zolt::bench {
 
 class FirstShown final : public QObject {
  public:
-  explicit FirstShown(QWidget& window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
+  explicit FirstShown(QWidget& window) : window_(window) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -29,8 +29,9 @@ void DrawOneMotor(zolt::GraphControl& velocity, zolt::GraphControl& load, int mo
   load.SetCurveColor(0x00FF0000u);
   load.SetCurveWidth(2);
   load.SetAxisRanges(0.0, cycle, -1.2 * peak + cruise, 1.2 * peak + cruise);
-  const double loadCorners[][2] = {{0, peak}, {ta, peak}, {ta, cruise}, {ta + tc, cruise}, {ta + tc, -peak},
-                                   {2 * ta + tc, -peak}, {2 * ta + tc, 0}, {cycle, 0}};
+  const double loadCorners[][2] = {{0, peak},         {ta, peak},       {ta, cruise},
+                                   {ta + tc, cruise}, {ta + tc, -peak}, {2 * ta + tc, -peak},
+                                   {2 * ta + tc, 0},  {cycle, 0}};
   for (const auto& c : loadCorners) load.AppendPoint(c[0], c[1], 0);
 }
 
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QTextStream out(stdout);
   QString error;
-  zolt::GraphWidgetFactory* factory = zolt::LoadGraphPlugin(QCoreApplication::applicationDirPath(), &error);
+  zolt::GraphWidgetFactory* factory =
+      zolt::LoadGraphPlugin(QCoreApplication::applicationDirPath(), &error);
   if (factory == nullptr) {
     out << error << "\n";
     return 1;

@@ -22,11 +22,11 @@
 
 #include "ProcessMemory.h"
 #include "Report.h"
+#include "controls/ControlIds.h"
 #include "database/ProgramFolder.h"
 #include "gui/EnterEscapeFilter.h"
 #include "gui/ZoltMotorSizerDlg.h"
 #include "numbers/TextToNumber.h"
-#include "controls/ControlIds.h"
 #include "pages/PageFields.h"
 #include "plot/GraphPluginLoader.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "Report.h"
 #include "database/DatabasePath.h"
 #include "database/ListFile.h"
 #include "numbers/TextToNumber.h"
-#include "Report.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   }
   const std::string catalogue = argv[1];
   std::vector<std::string> motors;
-  if (!zolt::ReadListFile(zolt::DatabasePath(catalogue, argv[2], ".dat"), motors) || motors.empty()) {
+  if (!zolt::ReadListFile(zolt::DatabasePath(catalogue, argv[2], ".dat"), motors) ||
+      motors.empty()) {
     std::fputs("no motor list for that family in that catalogue\n", stderr);
     return 1;
   }
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
   for (int run = 0; run < runs; ++run) {
     const auto start = std::chrono::steady_clock::now();
     ReadEveryFile(paths);
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
     zolt::bench::Report("floor_ms", elapsed.count());
   }
   return 0;

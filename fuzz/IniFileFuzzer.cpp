@@ -30,7 +30,9 @@ std::size_t CharacterCount(std::string_view utf8) {
   return count;
 }
 
-bool StartsUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
+bool StartsUtf16(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
 
 // scratch/Database/motor.mtr, the fuzzed file, and scratch/outside.mtr, a copy beside the
 // catalogue folder; in the folder, links to both.
@@ -49,7 +51,8 @@ struct Catalogue {
     return path;
   }
   void MakeLink(const std::string& target, const std::string& name) const {
-    if (symlink(target.c_str(), (database + "/" + name).c_str()) != 0) zolt::fuzz::Fail("symlink failed");
+    if (symlink(target.c_str(), (database + "/" + name).c_str()) != 0)
+      zolt::fuzz::Fail("symlink failed");
   }
   zolt::CIniFile Through(const std::string& link) const { return zolt::CIniFile({database, link}); }
 
@@ -66,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t keyEnd = input.find('\n');
   const std::string_view key = input.substr(0, keyEnd);
-  const std::string_view content = keyEnd == std::string_view::npos ? std::string_view() : input.substr(keyEnd + 1);
+  const std::string_view content =
+      keyEnd == std::string_view::npos ? std::string_view() : input.substr(keyEnd + 1);
   zolt::fuzz::MemoryFile& file = catalogue.motor;
   file.Fill(reinterpret_cast<const std::uint8_t*>(content.data()), content.size());
 

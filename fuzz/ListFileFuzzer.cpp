@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   file.Fill(data, size);
 
   std::vector<std::string> entries{"kept"};
-  Require(static_cast<bool>(zolt::ReadListFile(file.Path(), entries)), "a readable list file must read");
+  Require(static_cast<bool>(zolt::ReadListFile(file.Path(), entries)),
+          "a readable list file must read");
   Require(!entries.empty() && entries.front() == "kept", "entries go after what the list held");
   entries.erase(entries.begin());
 

@@ -12,8 +12,9 @@ namespace zolt::fuzz {
 
 MemoryFolder::MemoryFolder() {
   std::error_code error;
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path(error);
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                         ? "/dev/shm"
+                                         : std::filesystem::temp_directory_path(error);
   std::string pattern = (base / "zolt-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) Fail("mkdtemp failed");
   path_ = pattern;

@@ -64,7 +64,8 @@ void RequireDrawable(const zolt::RecordingGraph* graph) {
     const double step = zolt::TickInterval(range);
     Require(std::isfinite(step) && step > 0.0, "a tick step that is no step");
     const double parts = (range.max - range.min) / step;
-    Require(parts >= 2.9 && parts <= 8.1, "a tick step that does not cut the range into 3 to 8 parts");
+    Require(parts >= 2.9 && parts <= 8.1,
+            "a tick step that does not cut the range into 3 to 8 parts");
   }
 }
 
@@ -84,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view settings = lines.empty() ? std::string_view() : lines[0];
   const auto setting = [&](std::size_t i) { return i < settings.size() ? settings[i] : '\0'; };
 
-  const zolt::MotorKind kind = setting(0) == 'R' ? zolt::MotorKind::Rotary : zolt::MotorKind::Linear;
+  const zolt::MotorKind kind =
+      setting(0) == 'R' ? zolt::MotorKind::Rotary : zolt::MotorKind::Linear;
   zolt::MessageTable messages;
   zolt::FillMessageTable(messages, zolt::InterfaceLanguage::English);
   zolt::MemoryControls controls({ids::kVelocityGraph, ids::kLoadGraph});
@@ -105,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     controls.SetText(rows[i].entry, i + 1 < lines.size() ? lines[i + 1] : std::string_view());
   }
 
-  const std::string_view actions = settings.size() > 6 ? settings.substr(6, kMaxActions) : std::string_view();
+  const std::string_view actions =
+      settings.size() > 6 ? settings.substr(6, kMaxActions) : std::string_view();
   for (const char action : actions) {
     const std::size_t shownBefore = controls.Messages().size();
     switch (action) {
@@ -126,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::string>& shown = controls.Messages();
     Require(shown.size() <= shownBefore + 1, "one action showed more than one message");
-    if (shown.size() > shownBefore) Require(IsTableMessage(messages, shown.back()), "a message not in the table");
+    if (shown.size() > shownBefore)
+      Require(IsTableMessage(messages, shown.back()), "a message not in the table");
     RequireDrawable(controls.Recorded(ids::kVelocityGraph));
     RequireDrawable(controls.Recorded(ids::kLoadGraph));
   }

@@ -1,6 +1,7 @@
 // Draws the program's artwork into a resources folder: the banner, the application icon at its
 // sizes (rendered from icons/zoltmotorsizer.svg) and the six shape pictures of the inertia
-// calculator (SVG, so they stay sharp at any scale). Run it again after changing a drawing; see README.md beside it.
+// calculator (SVG, so they stay sharp at any scale). Run it again after changing a drawing; see
+// README.md beside it.
 
 #include <QDir>
 #include <QFileInfo>
@@ -142,7 +143,8 @@ void Outlined(QPainter& p, const QPainterPath& path, const QBrush& fill) {
 }
 
 // An upright cylinder (or tube when holeRx > 0) seen slightly from above.
-void UprightCylinder(QPainter& p, double cx, double topY, double bottomY, double rx, double ry, double holeRx) {
+void UprightCylinder(QPainter& p, double cx, double topY, double bottomY, double rx, double ry,
+                     double holeRx) {
   QPainterPath body;
   body.moveTo(cx - rx, topY);
   body.lineTo(cx - rx, bottomY);
@@ -356,7 +358,8 @@ QImage RenderSvg(const QString& path, int size) {
   reader.setScaledSize(QSize(size, size));
   QImage image = reader.read();
   if (image.isNull()) {
-    QTextStream(stderr) << path << ": " << reader.errorString() << " (is the Qt SVG image plugin installed?)\n";
+    QTextStream(stderr) << path << ": " << reader.errorString()
+                        << " (is the Qt SVG image plugin installed?)\n";
     std::exit(1);
   }
   return image.convertToFormat(QImage::Format_ARGB32);
@@ -378,7 +381,8 @@ QImage Banner(const QImage& mark) {
     QColor line(0x5a, 0x8f, 0xd0);
     line.setAlphaF(0.22 * (1.0 - i / 10.0));
     p.setPen(QPen(line, 1.5));
-    const QPointF corners[] = {{x0, 62}, {x0 + 16, 24}, {x0 + 40, 24}, {x0 + 56, 62}, {x0 + 76, 62}};
+    const QPointF corners[] = {
+        {x0, 62}, {x0 + 16, 24}, {x0 + 40, 24}, {x0 + 56, 62}, {x0 + 76, 62}};
     p.drawPolyline(corners, 5);
   }
   // Accent line along the bottom edge.
@@ -431,9 +435,12 @@ int main(int argc, char** argv) {
   Save(Banner(RenderSvg(svg, 58)), out + QStringLiteral("/banner.png"));
 
   const std::pair<const char*, std::function<void(QPainter&)>> shapes[] = {
-      {"solid-cylinder", SolidCylinder}, {"hollow-cylinder", HollowCylinder},
-      {"solid-rectangle", SolidRectangle}, {"sphere", Sphere},
-      {"cone", Cone}, {"frustum-cone", FrustumCone}};
+      {"solid-cylinder", SolidCylinder},
+      {"hollow-cylinder", HollowCylinder},
+      {"solid-rectangle", SolidRectangle},
+      {"sphere", Sphere},
+      {"cone", Cone},
+      {"frustum-cone", FrustumCone}};
   for (const auto& [name, draw] : shapes) {
     SaveShape(draw, QStringLiteral("%1/shapes/%2.svg").arg(out, QString::fromLatin1(name)));
   }

@@ -28,7 +28,8 @@ void ApplyGraphTexts(PageControls& page, TextScope pageScope, bool chinese) {
 }
 
 void ApplyMenuTexts(MainWindowControls& window, bool chinese) {
-  for (const MenuText& text : MenuTexts()) window.SetMenuText(text.item, chinese ? text.chinese : text.english);
+  for (const MenuText& text : MenuTexts())
+    window.SetMenuText(text.item, chinese ? text.chinese : text.english);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ class MainWindowControls {
 InterfaceLanguage ShownLanguage(const MainWindowControls& window);
 
 // Sets every language-dependent text of the tabs, the menus, both pages and their four plots, and
-// fills the message table. The rotary page's tab is there when the user chose it. Any value other than Chinese shows English. Never touches the language button
-// or the window title.
+// fills the message table. The rotary page's tab is there when the user chose it. Any value other
+// than Chinese shows English. Never touches the language button or the window title.
 void ApplyLanguage(MainWindowControls& window, MessageTable& messages, InterfaceLanguage language);
 
 // The language button: its caption is the only record of the language shown.

@@ -37,13 +37,17 @@ constexpr InterfaceText kPageTexts[] = {
     {BothPages, id::kInductanceLabel, "Phase Inductance", "相间电感"},
     {BothPages, id::kResistanceLabel, "Phase Resistance", "相间电阻"},
     {BothPages, id::kBackEmfLabel, "Back EMF Constant", "反电动势常数"},
-    {BothPages, id::kApplicationGroup, "Calculated Motor Value For Application", "针对应用计算的电机参数"},
+    {BothPages, id::kApplicationGroup, "Calculated Motor Value For Application",
+     "针对应用计算的电机参数"},
     {BothPages, id::kAppContinuousCurrentLabel, "Continuous Current", "持续电流"},
     {BothPages, id::kAppPeakCurrentLabel, "Peak Current", "峰值电流"},
     {BothPages, id::kBusVoltageLabel, "DC Bus Voltage", "直流母线电压"},
-    {BothPages, id::kMotionProfileGroup, "Motion Profile For Application", "针对应用计算的速度曲线"},
-    {BothPages, id::kProfileStaleHint, "Out of date: press \"Calculate Profile\"", "结果已过期：请按“计算曲线”"},
-    {BothPages, id::kMotorStaleHint, "Out of date: press \"Calculate Motor\"", "结果已过期：请按“计算电机”"},
+    {BothPages, id::kMotionProfileGroup, "Motion Profile For Application",
+     "针对应用计算的速度曲线"},
+    {BothPages, id::kProfileStaleHint, "Out of date: press \"Calculate Profile\"",
+     "结果已过期：请按“计算曲线”"},
+    {BothPages, id::kMotorStaleHint, "Out of date: press \"Calculate Motor\"",
+     "结果已过期：请按“计算电机”"},
     {BothPages, id::kSCurveLabel, "S-Curve", "S曲线比例"},
     {BothPages, id::kReturnMove, "Return Move", "往返运动"},
     {BothPages, id::kPeakAccelerationLabel, "Peak Acceleration", "峰值加速度"},
@@ -89,14 +93,16 @@ constexpr InterfaceText kPageTexts[] = {
     {RotaryPage, id::kSafetyPeakLabelRotary, "Safety Peak Torque", "安全峰值转矩"},
 };
 
-constexpr InterfaceText kCalculatorButton{RotaryPage, id::kCalculatorButton, "Calculator", "计算器"};
+constexpr InterfaceText kCalculatorButton{RotaryPage, id::kCalculatorButton, "Calculator",
+                                          "计算器"};
 
 constexpr PlotTexts kGraphTexts[] = {
-    {LinearPage, id::kVelocityGraph, "Figure 1: Velocity Vs Time", "图 1: 速度 Vs 时间", "Velocity(m/s)",
-     "速度(m/s)"},
-    {LinearPage, id::kLoadGraph, "Figure 2: Force Vs Time", "图 2: 推力 Vs 时间", "Force(N)", "推力(N)"},
-    {RotaryPage, id::kVelocityGraph, "Figure 1: Velocity Vs Time", "图 1: 速度 Vs 时间", "Velocity(deg/s)",
-     "速度(deg/s)"},
+    {LinearPage, id::kVelocityGraph, "Figure 1: Velocity Vs Time", "图 1: 速度 Vs 时间",
+     "Velocity(m/s)", "速度(m/s)"},
+    {LinearPage, id::kLoadGraph, "Figure 2: Force Vs Time", "图 2: 推力 Vs 时间", "Force(N)",
+     "推力(N)"},
+    {RotaryPage, id::kVelocityGraph, "Figure 1: Velocity Vs Time", "图 1: 速度 Vs 时间",
+     "Velocity(deg/s)", "速度(deg/s)"},
     {RotaryPage, id::kLoadGraph, "Figure 2: Torque Vs Time", "图 2: 转矩 Vs 时间", "Torque(N-m)",
      "转矩(N-m)"},
 };

@@ -44,7 +44,8 @@ std::string ReadAsWarning(InterfaceLanguage language, std::string_view number);
 // The tabs of the main window: the linear page's always, the rotary page's when the user asks
 // for it in the View menu.
 inline constexpr InterfaceText kTabText{TextScope::LinearPage, 0, "Linear Motor", "直线电机"};
-inline constexpr InterfaceText kRotaryTabText{TextScope::RotaryPage, 1, "Direct-Drive Rotary", "直驱旋转电机"};
+inline constexpr InterfaceText kRotaryTabText{TextScope::RotaryPage, 1, "Direct-Drive Rotary",
+                                              "直驱旋转电机"};
 
 // The menus of the main window's menu bar and their entries.
 enum class MenuItem { ViewMenu, RotaryTab, ToolsMenu, InertiaCalculator, HelpMenu, About };
@@ -60,7 +61,8 @@ std::span<const MenuText> MenuTexts();
 inline constexpr const char* kAboutEnglish =
     "ZoltMotorSizer 2.2\n\nSizes a linear or direct-drive rotary servo motor for a repeated "
     "point-to-point move.";
-inline constexpr const char* kAboutChinese = "ZoltMotorSizer 2.2\n\n为重复的点到点运动选择直线电机或直驱旋转伺服电机。";
+inline constexpr const char* kAboutChinese =
+    "ZoltMotorSizer 2.2\n\n为重复的点到点运动选择直线电机或直驱旋转伺服电机。";
 
 // Texts that never change with the language.
 inline constexpr const char* kWindowTitle = "Arvantis Motor Sizer V2.2";

@@ -6,7 +6,8 @@
 
 namespace zolt::cli {
 
-CheckedArguments CheckArguments(const CLI::App& subcommand, std::span<const std::string_view> arguments) {
+CheckedArguments CheckArguments(const CLI::App& subcommand,
+                                std::span<const std::string_view> arguments) {
   const std::string& command = subcommand.get_name();
   CheckedArguments checked;
   const auto stop = [&checked](std::string reason) {

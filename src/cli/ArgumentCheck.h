@@ -30,6 +30,7 @@ struct CheckedArguments {
 // win), treats "--" as the end of the options, takes the next argument as the value of
 // "--name=", lets a switch take "=value", and lets an option given twice override itself. So
 // the order and form are checked here, and CLI11 reads what came before the stop.
-CheckedArguments CheckArguments(const CLI::App& subcommand, std::span<const std::string_view> arguments);
+CheckedArguments CheckArguments(const CLI::App& subcommand,
+                                std::span<const std::string_view> arguments);
 
 }  // namespace zolt::cli

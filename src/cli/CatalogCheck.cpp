@@ -5,8 +5,8 @@
 #include <set>
 #include <string_view>
 
-#include "cli/ShortestNumber.h"
 #include "cli/ReadFailureText.h"
+#include "cli/ShortestNumber.h"
 #include "cli/TerminalSafe.h"
 #include "database/DatabasePath.h"
 #include "database/FileContents.h"
@@ -22,12 +22,8 @@ namespace {
 constexpr std::string_view kMissingKey("\0", 1);
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Sign, digits with at most one '.', an optional exponent, and nothing else.
 bool IsPlainNumber(std::string_view text) {
@@ -53,13 +49,9 @@ bool IsPlainNumber(std::string_view text) {
   return i == text.size();
 }
 
-bool HoldsNul(std::string_view name) {
-  return name.find('\0') != std::string_view::npos;
-}
+bool HoldsNul(std::string_view name) { return name.find('\0') != std::string_view::npos; }
 
-std::string Quoted(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
-}
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 std::string_view KindName(MotorKind kind) {
   return kind == MotorKind::Linear ? "linear" : "rotary";
@@ -84,8 +76,9 @@ class Checker {
     std::vector<std::string> families;
     const ReadResult read = ReadListFile(DatabasePath(folder_, listName, kListExtension), families);
     if (!read) {
-      report_.familyListFault = std::string(listName) + ".dat, the " + std::string(KindName(kind_)) +
-                                " family list, " + WhyNotRead(read, kMaxListFileBytes);
+      report_.familyListFault = std::string(listName) + ".dat, the " +
+                                std::string(KindName(kind_)) + " family list, " +
+                                WhyNotRead(read, kMaxListFileBytes);
       Problem(report_.familyListFault);
       return std::move(report_);
     }
@@ -108,8 +101,8 @@ class Checker {
         }
         if (otherNames.count(family) != 0) {
           Problem(where + ": " + Quoted(family) + " is also a " + std::string(KindName(other)) +
-                  " family; both kinds share one folder, so both would read the motor list " + family +
-                  ".dat");
+                  " family; both kinds share one folder, so both would read the motor list " +
+                  family + ".dat");
         }
       }
       // A family listed again is listed again, but its faults are named once.
@@ -152,8 +145,8 @@ class Checker {
   }
 
   // Names the second listing of a name; false when it was listed before.
-  bool Duplicate(std::map<std::string, std::size_t>& seen, const std::string& name, std::size_t line,
-                 std::string_view listName, std::string_view what) {
+  bool Duplicate(std::map<std::string, std::size_t>& seen, const std::string& name,
+                 std::size_t line, std::string_view listName, std::string_view what) {
     const auto [first, inserted] = seen.emplace(name, line);
     if (!inserted && !name.empty()) {
       Problem(Place(listName, line) + ": the " + std::string(what) + " " + Quoted(name) +
@@ -163,7 +156,7 @@ class Checker {
   }
 
   void ListMotors(const std::string& family, const std::string& familyPlace) {
-    if (family.empty()) return;  // the page loads nothing for an empty family name
+    if (family.empty()) return;    // the page loads nothing for an empty family name
     if (HoldsNul(family)) return;  // reported with the name
     std::vector<std::string> motors;
     const ReadResult read = ReadListFile(DatabasePath(folder_, family, kListExtension), motors);
@@ -211,7 +204,8 @@ class Checker {
         Problem(file + " lacks the key " + key);
       } else if (!IsPlainNumber(values[k])) {
         Problem(file + ": " + key + " = " + Quoted(values[k]) +
-                " is not a plain number (it computes as " + ShortestNumber(TextToNumber(values[k])) + ")");
+                " is not a plain number (it computes as " +
+                ShortestNumber(TextToNumber(values[k])) + ")");
       }
     }
   }

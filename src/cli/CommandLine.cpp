@@ -30,9 +30,7 @@ constexpr std::array<ShapeFieldOption, 9> kShapeFieldOptions{{
 constexpr Subcommand kSubcommands[] = {Subcommand::Profile, Subcommand::Motor, Subcommand::Inertia,
                                        Subcommand::Catalog};
 
-UsageError Refused(std::string text) {
-  return UsageError{std::move(text)};
-}
+UsageError Refused(std::string text) { return UsageError{std::move(text)}; }
 
 // The required options of a subcommand that the command line left out.
 std::string MissingRequired(const CLI::App& subcommand) {
@@ -47,14 +45,10 @@ std::string MissingRequired(const CLI::App& subcommand) {
 
 ParsedCommand Parsed(Subcommand which, const OptionTargets& targets) {
   switch (which) {
-    case Subcommand::Profile:
-      return targets.profile;
-    case Subcommand::Motor:
-      return targets.motor;
-    case Subcommand::Inertia:
-      return targets.inertia;
-    case Subcommand::Catalog:
-      return targets.catalog;
+    case Subcommand::Profile: return targets.profile;
+    case Subcommand::Motor: return targets.motor;
+    case Subcommand::Inertia: return targets.inertia;
+    case Subcommand::Catalog: return targets.catalog;
   }
   return Refused("unknown subcommand");
 }
@@ -63,14 +57,10 @@ ParsedCommand Parsed(Subcommand which, const OptionTargets& targets) {
 
 std::string_view SubcommandName(Subcommand subcommand) {
   switch (subcommand) {
-    case Subcommand::Profile:
-      return "profile";
-    case Subcommand::Motor:
-      return "motor";
-    case Subcommand::Inertia:
-      return "inertia";
-    case Subcommand::Catalog:
-      return "catalog";
+    case Subcommand::Profile: return "profile";
+    case Subcommand::Motor: return "motor";
+    case Subcommand::Inertia: return "inertia";
+    case Subcommand::Catalog: return "catalog";
   }
   return "";
 }
@@ -79,9 +69,7 @@ std::string_view ShapeOptionName(ShapeKind kind) {
   return kShapeNames[static_cast<std::size_t>(kind)];
 }
 
-std::span<const ShapeFieldOption> ShapeFieldOptions() {
-  return kShapeFieldOptions;
-}
+std::span<const ShapeFieldOption> ShapeFieldOptions() { return kShapeFieldOptions; }
 
 ParsedCommand ParseCommandLine(std::span<const std::string_view> arguments) {
   if (arguments.empty()) return Refused("no subcommand given (see motorsizer --help)");

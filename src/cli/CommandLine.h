@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/InterfaceLanguage.h"
+#include "controls/PageControls.h"
 #include "database/MotorKind.h"
 #include "inertia/ShapeInertia.h"
-#include "controls/PageControls.h"
 
 namespace zolt::cli {
 
@@ -76,7 +76,8 @@ struct HelpRequest {
   std::optional<Subcommand> topic;
 };
 
-using ParsedCommand = std::variant<HelpRequest, PageCommand, InertiaCommand, CatalogCommand, UsageError>;
+using ParsedCommand =
+    std::variant<HelpRequest, PageCommand, InertiaCommand, CatalogCommand, UsageError>;
 
 // The arguments after the program name. Options take their value as the next argument or
 // after '='; a value may start with '-' ("--opposing -5"). An option given twice, one that the

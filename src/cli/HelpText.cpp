@@ -79,7 +79,8 @@ class HelpLayout final : public CLI::Formatter {
  public:
   HelpLayout() { column_width(kDescriptionColumn); }
 
-  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
+  std::string make_help(const CLI::App* app, std::string name,
+                        CLI::AppFormatMode mode) const override {
     return OneBlankLineApart(CLI::Formatter::make_help(app, std::move(name), mode));
   }
 
@@ -103,7 +104,8 @@ class HelpLayout final : public CLI::Formatter {
   // In the whole program's help, each subcommand with its notes.
   std::string make_expanded(const CLI::App* subcommand) const override {
     std::string out = CLI::Formatter::make_expanded(subcommand);
-    if (!subcommand->get_footer().empty()) out += "\n" + Indented(subcommand->get_footer(), 2) + "\n";
+    if (!subcommand->get_footer().empty())
+      out += "\n" + Indented(subcommand->get_footer(), 2) + "\n";
     return out;
   }
 };
@@ -117,7 +119,8 @@ std::string HelpText(std::optional<Subcommand> topic) {
   motorsizer->formatter(layout);
   for (CLI::App* subcommand : motorsizer->get_subcommands({})) subcommand->formatter(layout);
   if (!topic) return motorsizer->help("", CLI::AppFormatMode::All);
-  return motorsizer->get_subcommand(std::string(SubcommandName(*topic)))->help(motorsizer->get_name());
+  return motorsizer->get_subcommand(std::string(SubcommandName(*topic)))
+      ->help(motorsizer->get_name());
 }
 
 }  // namespace zolt::cli

@@ -4,10 +4,10 @@
 #include <array>
 #include <memory>
 
-#include "inertia/InertiaCalculator.h"
 #include "controls/InertiaControlIds.h"
-#include "inertia/MaterialTable.h"
 #include "controls/MemoryControls.h"
+#include "inertia/InertiaCalculator.h"
+#include "inertia/MaterialTable.h"
 
 namespace zolt::cli {
 namespace {
@@ -24,8 +24,8 @@ class NoWindows final : public InertiaCalculatorView {
 // The calculator with its six shape pages in memory.
 struct HeadlessCalculator {
   HeadlessCalculator()
-      : calculator(controls, {&pages[0], &pages[1], &pages[2], &pages[3], &pages[4], &pages[5]}, view,
-                   rotaryPage) {
+      : calculator(controls, {&pages[0], &pages[1], &pages[2], &pages[3], &pages[4], &pages[5]},
+                   view, rotaryPage) {
     calculator.OnInitDialog();
   }
 
@@ -62,7 +62,8 @@ std::optional<UsageError> TypeField(const ShapeDescription& shape, MemoryControl
   const std::string shapeName(ShapeOptionName(shape.kind));
   const std::string option(typed.option);
   if (!ShapeHasField(shape, typed.field)) {
-    return UsageError{shapeName + " has no " + option + "; its options are " + OptionsOfShape(shape)};
+    return UsageError{shapeName + " has no " + option + "; its options are " +
+                      OptionsOfShape(shape)};
   }
   if (!page.IsEnabled(typed.field)) {
     if (typed.field == id::kMass) {
@@ -70,8 +71,8 @@ std::optional<UsageError> TypeField(const ShapeDescription& shape, MemoryControl
                         " cannot be typed with --density-entry: the Mass field is then "
                         "disabled and the mass is the volume times the density"};
     }
-    return UsageError{option + " is used only with --density-entry: in mass entry the " + shapeName +
-                      " page disables that field"};
+    return UsageError{option + " is used only with --density-entry: in mass entry the " +
+                      shapeName + " page disables that field"};
   }
   page.SetText(typed.field, typed.text);
   return std::nullopt;
@@ -80,7 +81,8 @@ std::optional<UsageError> TypeField(const ShapeDescription& shape, MemoryControl
 std::optional<UsageError> ChooseMaterial(ShapePage& shapePage, MemoryControls& page,
                                          const std::string& name) {
   if (!page.IsEnabled(id::kMaterial)) {
-    return UsageError{"--material needs --density-entry: the Material list is disabled in mass entry"};
+    return UsageError{
+        "--material needs --density-entry: the Material list is disabled in mass entry"};
   }
   const auto& table = MaterialTable();
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -100,7 +102,8 @@ std::optional<UsageError> TypeDensity(const ShapeDescription& shape, MemoryContr
                                       const InertiaCommand& command) {
   if (!page.IsEnabled(id::kDensity)) {
     if (!command.densityEntry) {
-      return UsageError{"--density needs --density-entry: the Density field is disabled in mass entry"};
+      return UsageError{
+          "--density needs --density-entry: the Density field is disabled in mass entry"};
     }
     const std::string shapeName(ShapeOptionName(shape.kind));
     if (!command.material) {
@@ -108,8 +111,8 @@ std::optional<UsageError> TypeDensity(const ShapeDescription& shape, MemoryContr
                         " page needs --material Other: only for that "
                         "material can Density be typed there"};
     }
-    return UsageError{"--density cannot overwrite the density that --material " + *command.material +
-                      " writes: on the " + shapeName +
+    return UsageError{"--density cannot overwrite the density that --material " +
+                      *command.material + " writes: on the " + shapeName +
                       " page Density can be typed only with --material Other"};
   }
   page.SetText(id::kDensity, *command.density);
@@ -128,7 +131,8 @@ std::vector<ShapeRowShown> PageRows(const ShapeDescription& shape, const MemoryC
   for (const FieldDescription& d : shape.dimensions) rows.push_back(field(d));
   rows.push_back({std::string(kMassEntryRadio.label), RadioMark(page, kMassEntryRadio.id), ""});
   rows.push_back(field(kMassField));
-  rows.push_back({std::string(shape.densityRadio.label), RadioMark(page, shape.densityRadio.id), ""});
+  rows.push_back(
+      {std::string(shape.densityRadio.label), RadioMark(page, shape.densityRadio.id), ""});
   if (shape.densityOnlyDimension) rows.push_back(field(*shape.densityOnlyDimension));
   rows.push_back(field(kMaterialField));
   rows.push_back(field(kDensityField));

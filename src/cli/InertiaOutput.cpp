@@ -14,7 +14,8 @@ std::string InertiaJson(const InertiaOutcome& outcome) {
   json["result"] = outcome.resultText;
   json["inertia"] = outcome.inertia;
   json["density"] = outcome.densityText;
-  json["mass"] = outcome.mass ? nlohmann::ordered_json(*outcome.mass) : nlohmann::ordered_json(nullptr);
+  json["mass"] =
+      outcome.mass ? nlohmann::ordered_json(*outcome.mass) : nlohmann::ordered_json(nullptr);
   return JsonLine(json);
 }
 

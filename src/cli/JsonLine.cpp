@@ -45,8 +45,7 @@ void Append(std::string& out, const Json& value) {
       out += std::isfinite(number) ? ShortestNumber(number) : "null";
       return;
     }
-    default:
-      out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    default: out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
 }
 

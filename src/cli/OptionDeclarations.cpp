@@ -35,12 +35,11 @@ Acceleration, the rotary page Triangular with Time, every field empty. Angles ar
 constexpr const char* kInertiaNotes =
     "Typing into a field the shape does not have, or that its page has disabled, is a usage error.";
 
-constexpr const char* kDatabase = "the motor catalogue folder (default: Database beside the executable)";
+constexpr const char* kDatabase =
+    "the motor catalogue folder (default: Database beside the executable)";
 constexpr const char* kJson = "write one JSON object instead of the report";
 
-[[noreturn]] void Refuse(std::string reason) {
-  throw CLI::ValidationError(std::move(reason));
-}
+[[noreturn]] void Refuse(std::string reason) { throw CLI::ValidationError(std::move(reason)); }
 
 // An option whose value is kept exactly as typed.
 CLI::Option* AddText(CLI::App& app, std::string_view name, std::optional<std::string>& target,
@@ -69,13 +68,14 @@ std::vector<ControlId> PreferenceClicks(std::string_view list) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = list.find(',', start);
-    const std::string_view name =
-        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    const std::string_view name = list.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     const auto known = std::find_if(std::begin(kPreferenceNames), std::end(kPreferenceNames),
                                     [name](const PreferenceName& p) { return p.name == name; });
     if (known == std::end(kPreferenceNames)) {
-      Refuse("--prefer takes a comma-separated list of velocity, acceleration and time, or none; \"" +
-             std::string(name) + "\" is none of them");
+      Refuse(
+          "--prefer takes a comma-separated list of velocity, acceleration and time, or none; \"" +
+          std::string(name) + "\" is none of them");
     }
     // A second click on the same box would take its mark away again.
     if (std::find(boxes.begin(), boxes.end(), known->box) != boxes.end()) {
@@ -114,8 +114,9 @@ void AddProfileClick(CLI::App& app, const char* name, ProfileClick click, const 
 
 void AddPageOptions(CLI::App& app, PageOptions& o) {
   app.option_defaults()->group("Page options");
-  app.add_flag_callback("--rotary", [&o] { o.kind = MotorKind::Rotary; },
-                        "the rotary (direct-drive) page; default: the linear page");
+  app.add_flag_callback(
+      "--rotary", [&o] { o.kind = MotorKind::Rotary; },
+      "the rotary (direct-drive) page; default: the linear page");
   AddProfileClick(app, "--trapezoidal", ProfileClick::Trapezoidal,
                   "click \"Trapezoidal\": Velocity and Acceleration become preferred", o.shape);
   AddProfileClick(app, "--triangular", ProfileClick::Triangular,
@@ -127,13 +128,14 @@ void AddPageOptions(CLI::App& app, PageOptions& o) {
          "Trapezoidal one or two boxes may stay checked, with Triangular one; a refused click is a "
          "usage error")
       ->type_name("LIST");
-  app.add_flag("--return-move", o.returnMove,
-               "click \"Return Move\": after the dwell the axis makes the same move back and dwells "
-               "again");
+  app.add_flag(
+      "--return-move", o.returnMove,
+      "click \"Return Move\": after the dwell the axis makes the same move back and dwells "
+      "again");
   // The linear page has every row the rotary page has, and the incline besides.
   for (const ConditionRow& row : ConditionRows(MotorKind::Linear)) {
-    AddText(app, row.option, o.entries[std::string(row.option)], ConditionRowDescription(row.option),
-            "TEXT");
+    AddText(app, row.option, o.entries[std::string(row.option)],
+            ConditionRowDescription(row.option), "TEXT");
   }
   AddText(app, "--safety-factor", o.safetyFactor,
           "Safety Factor: 0%, 10%, 20%, 30%, 40% or 50% (default 30%)", "PCT");
@@ -170,26 +172,31 @@ void AddInertiaOptions(CLI::App& app, InertiaCommand& c) {
   for (const ShapeFieldOption& field : ShapeFieldOptions()) {
     app.add_option_function<std::string>(
            std::string(field.option),
-           [&c, field](const std::string& text) { c.fields.push_back({field.option, field.field, text}); },
+           [&c, field](const std::string& text) {
+             c.fields.push_back({field.option, field.field, text});
+           },
            ShapeFieldDescription(field.field))
         ->type_name("TEXT");
   }
-  AddText(app, "--material", c.material,
-          "with --density-entry, choose " + MaterialNames() + "; its density is written into Density",
-          "NAME");
+  AddText(
+      app, "--material", c.material,
+      "with --density-entry, choose " + MaterialNames() + "; its density is written into Density",
+      "NAME");
   AddText(app, "--density", c.density, DensityDescription(), "TEXT");
   app.add_flag("--json", c.json, kJson);
 }
 
 void AddCatalogOptions(CLI::App& app, CatalogCommand& c) {
   app.option_defaults()->group("Catalog options");
-  app.add_flag_callback("--rotary", [&c] { c.kind = MotorKind::Rotary; },
-                        "the rotary families (default: the linear families)");
-  app.add_flag("--check", c.check,
-               "also report every problem a catalogue maintainer should fix: a missing list or motor "
-               "file, a missing key, a value that is not a plain number, an empty line, blanks around "
-               "a name, a name listed twice, a name that leads outside the folder, a family named "
-               "like a family list file or used by both kinds; exits 1 when there is one");
+  app.add_flag_callback(
+      "--rotary", [&c] { c.kind = MotorKind::Rotary; },
+      "the rotary families (default: the linear families)");
+  app.add_flag(
+      "--check", c.check,
+      "also report every problem a catalogue maintainer should fix: a missing list or motor "
+      "file, a missing key, a value that is not a plain number, an empty line, blanks around "
+      "a name, a name listed twice, a name that leads outside the folder, a family named "
+      "like a family list file or used by both kinds; exits 1 when there is one");
   AddText(app, "--database", c.database, kDatabase, "DIR");
 }
 
@@ -216,14 +223,16 @@ std::unique_ptr<CLI::App> DeclareOptions(OptionTargets& targets) {
   motorsizer->footer(kExitStatus);
   motorsizer->require_subcommand(1);
 
-  CLI::App& profile = AddSubcommand(*motorsizer, Subcommand::Profile,
-                                    "Fills the sizing page and presses \"Calculate Profile\".", kPageNotes);
+  CLI::App& profile =
+      AddSubcommand(*motorsizer, Subcommand::Profile,
+                    "Fills the sizing page and presses \"Calculate Profile\".", kPageNotes);
   AddPageOptions(profile, targets.profile.options);
   Finish(profile);
 
   CLI::App& motor = AddSubcommand(
       *motorsizer, Subcommand::Motor,
-      "Fills the sizing page, chooses the family and motor, and presses \"Calculate Motor\".", kPageNotes);
+      "Fills the sizing page, chooses the family and motor, and presses \"Calculate Motor\".",
+      kPageNotes);
   AddPageOptions(motor, targets.motor.options);
   AddMotorOptions(motor, targets.motor.options);
   Finish(motor);
@@ -236,8 +245,9 @@ std::unique_ptr<CLI::App> DeclareOptions(OptionTargets& targets) {
   AddInertiaOptions(inertia, targets.inertia);
   Finish(inertia);
 
-  CLI::App& catalog = AddSubcommand(*motorsizer, Subcommand::Catalog,
-                                    "Lists the motor families of one kind, each with its motors.", "");
+  CLI::App& catalog =
+      AddSubcommand(*motorsizer, Subcommand::Catalog,
+                    "Lists the motor families of one kind, each with its motors.", "");
   AddCatalogOptions(catalog, targets.catalog);
   Finish(catalog);
   return motorsizer;

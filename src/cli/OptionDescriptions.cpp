@@ -16,7 +16,8 @@ namespace {
 // The English label of a control of one page, from the interface text tables.
 std::string EnglishLabel(TextScope page, ControlId id) {
   for (const InterfaceText& text : PageTexts()) {
-    if (text.id == id && (text.scope == page || text.scope == TextScope::BothPages)) return text.english;
+    if (text.id == id && (text.scope == page || text.scope == TextScope::BothPages))
+      return text.english;
   }
   return {};
 }
@@ -25,9 +26,7 @@ std::string LabelWithUnit(std::string_view label, std::string_view unit) {
   return std::string(label) + " (" + std::string(unit) + ")";
 }
 
-const ShapeDescription& Shape(int kind) {
-  return DescribeShape(static_cast<ShapeKind>(kind));
-}
+const ShapeDescription& Shape(int kind) { return DescribeShape(static_cast<ShapeKind>(kind)); }
 
 // The shapes that have a field, and whether only in DensityEntry.
 std::string ShapesWith(ControlId field) {
@@ -74,10 +73,13 @@ std::string OnlyForOther() {
 std::string ConditionRowDescription(std::string_view option) {
   const ConditionRow* linear = FindConditionRow(MotorKind::Linear, option);
   const ConditionRow* rotary = FindConditionRow(MotorKind::Rotary, option);
-  const std::string onLinear = LabelWithUnit(EnglishLabel(TextScope::LinearPage, linear->label), linear->unit);
+  const std::string onLinear =
+      LabelWithUnit(EnglishLabel(TextScope::LinearPage, linear->label), linear->unit);
   if (rotary == nullptr) return "linear page only: " + onLinear;
-  const std::string onRotary = LabelWithUnit(EnglishLabel(TextScope::RotaryPage, rotary->label), rotary->unit);
-  std::string description = onLinear == onRotary ? onLinear : "linear: " + onLinear + "; rotary: " + onRotary;
+  const std::string onRotary =
+      LabelWithUnit(EnglishLabel(TextScope::RotaryPage, rotary->label), rotary->unit);
+  std::string description =
+      onLinear == onRotary ? onLinear : "linear: " + onLinear + "; rotary: " + onRotary;
   if (rotary->entryIsCalculated) description += ", the field the inertia calculator fills";
   return description;
 }

@@ -39,7 +39,8 @@ void ClickShape(HeadlessWindow& window, ProfileClick click) {
     window.Page().OnTriangularClicked();
 }
 
-std::optional<UsageError> ClickPreferences(HeadlessWindow& window, const std::vector<ControlId>& boxes) {
+std::optional<UsageError> ClickPreferences(HeadlessWindow& window,
+                                           const std::vector<ControlId>& boxes) {
   MemoryControls& controls = window.Controls();
   for (const ControlId box : kPreferenceBoxes) {
     if (controls.IsChecked(box)) ClickPreference(window, box);
@@ -101,7 +102,8 @@ std::optional<UsageError> FillPage(HeadlessWindow& window, const PageOptions& op
     }
   }
   if (options.safetyFactor) {
-    if (auto error = Choose(controls, ids::kSafetyFactor, *options.safetyFactor, "--safety-factor")) {
+    if (auto error =
+            Choose(controls, ids::kSafetyFactor, *options.safetyFactor, "--safety-factor")) {
       return error;
     }
     page.OnSelchangeSafetyFactor();
@@ -130,7 +132,8 @@ UsageError NoFamilies(MotorKind kind, const std::string& database) {
 // Why the chosen family has no motor list, in one line.
 UsageError NoMotorList(const MemoryControls& controls, const std::string& database) {
   const std::string family = controls.Text(ids::kMotorFamily);
-  if (family.empty()) return UsageError{"the chosen family is an empty line, which names no motor list"};
+  if (family.empty())
+    return UsageError{"the chosen family is an empty line, which names no motor list"};
   std::vector<std::string> motors;
   const ReadResult read = ReadListFile(DatabasePath(database, family, kListExtension), motors);
   return UsageError{"the motor list of the family \"" + TerminalSafe(family) + "\" " +
@@ -166,7 +169,8 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
 
 }  // namespace
 
-std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(const PageCommand& command) {
+std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(
+    const PageCommand& command) {
   const PageOptions& options = command.options;
   const std::string database = options.database.value_or(DefaultDatabaseFolder());
   const bool needsCatalogue = command.which == Subcommand::Motor;
@@ -191,7 +195,8 @@ bool CalculationRefused(const HeadlessWindow& window, Subcommand which) {
   for (const std::string& message : window.Controls().Messages()) {
     const bool unsuitable = message == table[MessageSlot::SelectedMotorNotSuitable] ||
                             message == table[MessageSlot::NoSuitableMotors];
-    const bool listForProfile = which == Subcommand::Profile && message == table[MessageSlot::ListFileTooLarge];
+    const bool listForProfile =
+        which == Subcommand::Profile && message == table[MessageSlot::ListFileTooLarge];
     if (!unsuitable && !listForProfile) return true;
   }
   return false;

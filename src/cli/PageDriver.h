@@ -14,7 +14,8 @@ namespace zolt::cli {
 // as a refused preference combination or a family that is not listed, is a usage error, and so
 // is a catalogue without a readable family or motor list (the reason names the file and why).
 // A list the page refuses for its size is no usage error: the page's message says so.
-std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(const PageCommand& command);
+std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(
+    const PageCommand& command);
 
 // True when a message box refused the calculation: any message other than the two that report
 // an unsuitable motor after the operation has run. A list too large to be read leaves "Calculate

@@ -16,7 +16,8 @@ Json Plot(const PlotShown& plot) {
   return {{"range", plot.range}, {"points", std::move(points)}};
 }
 
-void AddFields(Json& object, const std::vector<FieldShown>& fields, std::size_t from, std::size_t to) {
+void AddFields(Json& object, const std::vector<FieldShown>& fields, std::size_t from,
+               std::size_t to) {
   for (std::size_t i = from; i < to && i < fields.size(); ++i) {
     object[std::string(fields[i].key)] = fields[i].text;
   }

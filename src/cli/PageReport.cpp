@@ -57,16 +57,16 @@ std::string PageReport(const PageSnapshot& page, bool withMotorGroup) {
   if (!page.messages.empty()) out += "\n";
 
   out += page.profileGroup + ": " + Mark(page.trapezoidal, true) + page.shapeTrapezoidal + "  " +
-         Mark(!page.trapezoidal, true) + page.shapeTriangular + "  " + Mark(page.returnMove, false) +
-         page.returnMoveLabel + "\n";
+         Mark(!page.trapezoidal, true) + page.shapeTriangular + "  " +
+         Mark(page.returnMove, false) + page.returnMoveLabel + "\n";
   out += page.preferenceGroup + ":";
   for (const auto& [label, checked] : page.preferences) out += " " + Mark(checked, false) + label;
   out += "\n\n";
 
   Rows conditions{{page.conditionsGroup, page.userEntryHeading, page.calculatedHeading}};
   for (const ConditionShown& row : page.conditions) {
-    conditions.push_back(
-        {"  " + row.label, TerminalSafe(row.entry.value_or("-")), row.calculated, std::string(row.unit)});
+    conditions.push_back({"  " + row.label, TerminalSafe(row.entry.value_or("-")), row.calculated,
+                          std::string(row.unit)});
   }
   out += AlignedRows(conditions, "") + "\n";
 

@@ -1,8 +1,8 @@
 #include "cli/PageSnapshot.h"
 
-#include "pages/PageFields.h"
-#include "database/MotorRecord.h"
 #include "controls/ControlIds.h"
+#include "database/MotorRecord.h"
+#include "pages/PageFields.h"
 
 namespace zolt::cli {
 namespace {
@@ -10,7 +10,8 @@ namespace {
 std::vector<FieldShown> Fields(const MemoryControls& controls, std::span<const ShownField> fields) {
   std::vector<FieldShown> shown;
   for (const ShownField& field : fields) {
-    shown.push_back({field.key, controls.Text(field.label), controls.Text(field.field), field.unit});
+    shown.push_back(
+        {field.key, controls.Text(field.label), controls.Text(field.field), field.unit});
   }
   return shown;
 }
@@ -56,8 +57,8 @@ PageSnapshot TakeSnapshot(const MemoryControls& controls, MotorKind kind) {
   for (const ConditionRow& row : ConditionRows(kind)) {
     std::optional<std::string> entry;
     if (!row.entryIsCalculated) entry = controls.Text(row.entry);
-    s.conditions.push_back(
-        {row.key, controls.Text(row.label), std::move(entry), controls.Text(row.calculated), row.unit});
+    s.conditions.push_back({row.key, controls.Text(row.label), std::move(entry),
+                            controls.Text(row.calculated), row.unit});
   }
   s.resultGroup = controls.Text(id::kResultGroup);
   s.results = Fields(controls, ResultFields(kind));

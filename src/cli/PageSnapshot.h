@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "database/MotorKind.h"
 #include "controls/MemoryControls.h"
 #include "controls/RecordingGraph.h"
+#include "database/MotorKind.h"
 
 namespace zolt::cli {
 

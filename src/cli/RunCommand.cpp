@@ -55,8 +55,9 @@ CommandOutput RunCatalog(const CatalogCommand& command) {
   if (command.check) {
     output.out += "\n";
     for (const std::string& problem : report.problems) output.out += "problem: " + problem + "\n";
-    output.out += report.problems.empty() ? "no problems\n"
-                                          : std::to_string(report.problems.size()) + " problem(s)\n";
+    output.out += report.problems.empty()
+                      ? "no problems\n"
+                      : std::to_string(report.problems.size()) + " problem(s)\n";
     if (!report.problems.empty()) output.status = kRefused;
   }
   return output;
@@ -65,7 +66,8 @@ CommandOutput RunCatalog(const CatalogCommand& command) {
 }  // namespace
 
 CommandOutput RunCommand(const ParsedCommand& command) {
-  if (const auto* help = std::get_if<HelpRequest>(&command)) return {HelpText(help->topic), {}, kRan};
+  if (const auto* help = std::get_if<HelpRequest>(&command))
+    return {HelpText(help->topic), {}, kRan};
   if (const auto* error = std::get_if<UsageError>(&command)) return Usage(*error);
   if (const auto* page = std::get_if<PageCommand>(&command)) return RunPage(*page);
   if (const auto* inertia = std::get_if<InertiaCommand>(&command)) return RunInertia(*inertia);

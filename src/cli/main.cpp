@@ -16,7 +16,8 @@ bool Write(std::FILE* stream, const std::string& text) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const zolt::cli::CommandOutput output = zolt::cli::RunCommand(zolt::cli::ParseCommandLine(arguments));
+  const zolt::cli::CommandOutput output =
+      zolt::cli::RunCommand(zolt::cli::ParseCommandLine(arguments));
   Write(stderr, output.error);
   if (!Write(stdout, output.out) || std::fflush(stdout) != 0) {
     Write(stderr, "motorsizer: the output could not be written\n");

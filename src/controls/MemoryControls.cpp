@@ -39,7 +39,9 @@ bool MemoryControls::IsStale(ControlId id) const {
   return it != stale_.end() && it->second;
 }
 
-void MemoryControls::SetWarning(ControlId id, std::string_view warning) { warnings_[id].assign(warning); }
+void MemoryControls::SetWarning(ControlId id, std::string_view warning) {
+  warnings_[id].assign(warning);
+}
 
 std::string MemoryControls::Warning(ControlId id) const {
   const auto it = warnings_.find(id);

@@ -41,7 +41,7 @@ class PageControls {
   virtual void AddListEntries(ControlId id, const std::vector<std::string>& entries) = 0;
   virtual int ListCount(ControlId id) const = 0;
   virtual std::string ListEntry(ControlId id, int index) const = 0;
-  virtual int ListSelection(ControlId id) const = 0;  // -1 when nothing is selected
+  virtual int ListSelection(ControlId id) const = 0;          // -1 when nothing is selected
   virtual void SelectListEntry(ControlId id, int index) = 0;  // -1 clears the selection
 
   // A message box with a single OK button, owned by this window; returns once it is dismissed.

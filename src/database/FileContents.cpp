@@ -30,7 +30,8 @@ FileContents Refused(ReadOutcome outcome, int error = 0) { return {{outcome, err
 
 // The result of a failed open, from its errno.
 FileContents OpenFailed() {
-  return errno == EXDEV ? Refused(ReadOutcome::LeadsOutside) : Refused(ReadOutcome::Unreadable, errno);
+  return errno == EXDEV ? Refused(ReadOutcome::LeadsOutside)
+                        : Refused(ReadOutcome::Unreadable, errno);
 }
 
 }  // namespace
@@ -45,12 +46,13 @@ FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes) {
   // says (opening nothing for reading either) whether a special file's path leads outside.
   struct stat info {};
   if (fstatat(folder.Get(), file.relative.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode)) {
-    const FileDescriptor found(OpenBeneath(folder.Get(), file.folder, file.relative, O_PATH | O_CLOEXEC));
+    const FileDescriptor found(
+        OpenBeneath(folder.Get(), file.folder, file.relative, O_PATH | O_CLOEXEC));
     return found.Get() < 0 ? OpenFailed() : Refused(ReadOutcome::NotRegularFile);
   }
   // The path may have changed since the look: the open descriptor is looked at again.
-  const FileDescriptor opened(
-      OpenBeneath(folder.Get(), file.folder, file.relative, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const FileDescriptor opened(OpenBeneath(folder.Get(), file.folder, file.relative,
+                                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (opened.Get() < 0) return OpenFailed();
   if (fstat(opened.Get(), &info) != 0) return Refused(ReadOutcome::Unreadable, errno);
   if (!S_ISREG(info.st_mode)) return Refused(ReadOutcome::NotRegularFile);
@@ -70,7 +72,8 @@ FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes) {
     }
     // Held to the limit while read: a file whose size fstat does not tell (/proc files say 0),
     // or one that has grown since.
-    if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) return Refused(ReadOutcome::TooLarge);
+    if (static_cast<std::size_t>(count) > maxBytes - bytes.size())
+      return Refused(ReadOutcome::TooLarge);
     bytes.append(buffer, static_cast<std::size_t>(count));
     // A short read that reaches the size the open file has is its end: asking again would only
     // return nothing (a file that grew since would have filled more of the buffer).

@@ -36,9 +36,12 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 // The file's text as UTF-8: the bytes themselves when they already are UTF-8 (no copy, the
 // common case), else their decoding, kept in `decoded`.
 std::string_view DecodeFileText(std::string_view bytes, std::string& decoded) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  else if (bytes.starts_with("\xFF\xFE")) return decoded = DecodeUtf16(bytes.substr(2), false);
-  else if (bytes.starts_with("\xFE\xFF")) return decoded = DecodeUtf16(bytes.substr(2), true);
+  if (bytes.starts_with("\xEF\xBB\xBF"))
+    bytes.remove_prefix(3);
+  else if (bytes.starts_with("\xFF\xFE"))
+    return decoded = DecodeUtf16(bytes.substr(2), false);
+  else if (bytes.starts_with("\xFE\xFF"))
+    return decoded = DecodeUtf16(bytes.substr(2), true);
   if (IsValidUtf8(bytes)) return bytes;
   return decoded = DecodeCp936(bytes);
 }
@@ -76,7 +79,8 @@ std::vector<std::optional<std::string_view>> FindKeys(std::string_view text,
   // it ends there. It starts after the key matched last: files list their keys in order.
   bool sharedSignature = false;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    for (std::size_t j = i + 1; j < keys.size(); ++j) sharedSignature |= signatures[i] == signatures[j];
+    for (std::size_t j = i + 1; j < keys.size(); ++j)
+      sharedSignature |= signatures[i] == signatures[j];
   }
   std::size_t nextKey = 0;
   std::size_t missing = keys.size();

@@ -11,9 +11,9 @@ namespace zolt {
 namespace {
 
 constexpr std::array<std::string_view, 11> kLinearKeys = {
-    "Continuous_Force", "Peak_Force",      "Continuous_Current", "Peak_Current",
-    "Inductance",       "Resistance",      "Force_Constant",     "Back_EMF_Constant",
-    "Coil_Weight",      "Coil_Length",     "Electrical_Cycle_Length"};
+    "Continuous_Force", "Peak_Force",  "Continuous_Current",     "Peak_Current",
+    "Inductance",       "Resistance",  "Force_Constant",         "Back_EMF_Constant",
+    "Coil_Weight",      "Coil_Length", "Electrical_Cycle_Length"};
 
 constexpr std::array<std::string_view, 11> kRotaryKeys = {
     "Continuous_Torque", "Peak_Torque", "Continuous_Current", "Peak_Current",
@@ -42,9 +42,10 @@ MotorRecord ReadMotorRecord(CataloguePath motorFile, MotorKind kind) {
   // Built once: a family search reads thousands of records.
   static const std::vector<std::string_view> kLinearKeyList(kLinearKeys.begin(), kLinearKeys.end());
   static const std::vector<std::string_view> kRotaryKeyList(kRotaryKeys.begin(), kRotaryKeys.end());
-  std::vector<std::string> values = CIniFile(std::move(motorFile))
-                                        .ReadValues(kMotorSection,
-                                                    kind == MotorKind::Linear ? kLinearKeyList : kRotaryKeyList, "");
+  std::vector<std::string> values =
+      CIniFile(std::move(motorFile))
+          .ReadValues(kMotorSection, kind == MotorKind::Linear ? kLinearKeyList : kRotaryKeyList,
+                      "");
 
   MotorRecord record;
   for (std::size_t i = 0; i < record.texts.size(); ++i) record.texts[i] = std::move(values[i]);

@@ -16,7 +16,7 @@ const std::array<std::string_view, 11>& MotorKeys(MotorKind kind);
 
 // One motor's catalogue values, read afresh for each operation and never kept beyond it.
 struct MotorRecord {
-  std::array<std::string, 11> texts;  // as read, "" when absent, in MotorKeys order
+  std::array<std::string, 11> texts;              // as read, "" when absent, in MotorKeys order
   double continuousRating = 0, peakRating = 0;    // Continuous_Force/Peak_Force or _Torque
   double inductance = 0, resistance = 0;          // mH, ohm
   double forceConstant = 0, backEmfConstant = 0;  // Force_Constant or Torque_Constant

@@ -23,7 +23,9 @@ struct FreeWithFree {
 };
 using ResolvedPath = std::unique_ptr<char, FreeWithFree>;
 
-ResolvedPath Resolve(const std::string& path) { return ResolvedPath(realpath(path.c_str(), nullptr)); }
+ResolvedPath Resolve(const std::string& path) {
+  return ResolvedPath(realpath(path.c_str(), nullptr));
+}
 
 bool LiesIn(std::string_view path, std::string_view folder) {
   if (folder == "/") return true;  // every resolved path is absolute

@@ -139,7 +139,8 @@ bool IsValidUtf8(std::string_view text) {
     std::memcpy(&eight, text.data() + word, sizeof eight);
     highBits |= eight;
   }
-  for (std::size_t rest = word; rest < text.size(); ++rest) highBits |= static_cast<unsigned char>(text[rest]);
+  for (std::size_t rest = word; rest < text.size(); ++rest)
+    highBits |= static_cast<unsigned char>(text[rest]);
   if ((highBits & 0x8080808080808080u) == 0) return true;
 
   std::size_t pos = 0;
@@ -178,7 +179,8 @@ bool IsValidUtf8(std::string_view text) {
       if (!IsContinuationByte(byte)) return false;
       codePoint = (codePoint << 6) | (byte & 0x3F);
     }
-    const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+    const bool overlong =
+        (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
     if (overlong || surrogate || codePoint > 0x10FFFF) return false;
     pos += length;

@@ -11,10 +11,10 @@ namespace zolt {
 class SleepResumeWatcher;
 class ZoltMotorSizerDlg;
 
-// Everything start-up sets up before the event loop runs: the desktop-file name, the plot module (it must be there
-// before the first page exists), the Enter/Escape filter, the main window with both pages, and
-// the resume watcher that re-applies the language. When the plot module cannot be loaded, the
-// message has been shown and there is no main window: the program ends.
+// Everything start-up sets up before the event loop runs: the desktop-file name, the plot module
+// (it must be there before the first page exists), the Enter/Escape filter, the main window with
+// both pages, and the resume watcher that re-applies the language. When the plot module cannot be
+// loaded, the message has been shown and there is no main window: the program ends.
 class ApplicationShell {
  public:
   explicit ApplicationShell(QApplication& application);

@@ -12,7 +12,11 @@ inline constexpr const char* kWindowIconPicture = ":/icons/hicolor/256x256/zoltm
 inline constexpr const char* kBannerPicture = ":/banner.png";
 // The inertia calculator's picture of each shape, in the order of ShapeKind.
 inline constexpr std::array<const char*, kShapeKindCount> kShapePictures = {
-    ":/shapes/solid-cylinder.svg", ":/shapes/hollow-cylinder.svg", ":/shapes/solid-rectangle.svg",
-    ":/shapes/sphere.svg",         ":/shapes/cone.svg",            ":/shapes/frustum-cone.svg"};
+    ":/shapes/solid-cylinder.svg",
+    ":/shapes/hollow-cylinder.svg",
+    ":/shapes/solid-rectangle.svg",
+    ":/shapes/sphere.svg",
+    ":/shapes/cone.svg",
+    ":/shapes/frustum-cone.svg"};
 
 }  // namespace zolt

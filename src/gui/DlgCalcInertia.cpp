@@ -24,7 +24,9 @@ namespace iid = inertia_ids;
 QLabel* LabelFor(QWidget* field, std::string_view label, std::string_view unit, QWidget* parent) {
   auto* labelWidget = new QLabel(ToQString(label), parent);
   labelWidget->setBuddy(field);
-  field->setAccessibleName(unit.empty() ? ToQString(label) : ToQString(label) + QStringLiteral(" (%1)").arg(ToQString(unit)));
+  field->setAccessibleName(unit.empty()
+                               ? ToQString(label)
+                               : ToQString(label) + QStringLiteral(" (%1)").arg(ToQString(unit)));
   return labelWidget;
 }
 
@@ -37,7 +39,8 @@ QPushButton* MakeButton(std::string_view text, QWidget* parent) {
 
 }  // namespace
 
-DlgCalcInertia::DlgCalcInertia(PageControls& rotaryPage, MessagePresenter& presenter, QWidget* owner)
+DlgCalcInertia::DlgCalcInertia(PageControls& rotaryPage, MessagePresenter& presenter,
+                               QWidget* owner)
     : QDialog(owner), controls_(this, presenter) {
   setWindowTitle(ToQString(kCalculatorTitle));
   setModal(false);
@@ -79,7 +82,8 @@ DlgCalcInertia::DlgCalcInertia(PageControls& rotaryPage, MessagePresenter& prese
   layout->addWidget(area, 1);
   layout->addLayout(bottom);
 
-  logic_ = std::make_unique<InertiaCalculator>(controls_, pageControls, static_cast<InertiaCalculatorView&>(*this), rotaryPage);
+  logic_ = std::make_unique<InertiaCalculator>(
+      controls_, pageControls, static_cast<InertiaCalculatorView&>(*this), rotaryPage);
   connect(shapeList, &QComboBox::activated, this, [this] { logic_->OnSelchangeShape(); });
   connect(calculate, &QPushButton::clicked, this, [this] { logic_->OnCalculate(); });
   connect(accept, &QPushButton::clicked, this, [this] { logic_->OnAccept(); });
@@ -105,7 +109,8 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
   WidgetControls& controls = *shapeControls_[static_cast<std::size_t>(kind)];
   auto* page = new QWidget(area);
 
-  auto* picture = new ShapePicture(QString::fromLatin1(kShapePictures[static_cast<std::size_t>(kind)]), page);
+  auto* picture =
+      new ShapePicture(QString::fromLatin1(kShapePictures[static_cast<std::size_t>(kind)]), page);
 
   auto* fields = new QGridLayout;
   int row = 0;
@@ -142,7 +147,8 @@ QWidget* DlgCalcInertia::BuildShapePage(ShapeKind kind, QWidget* area) {
 }
 
 void DlgCalcInertia::ShowShapePage(int index) {
-  for (int i = 0; i < kShapeKindCount; ++i) pages_[static_cast<std::size_t>(i)]->setVisible(i == index);
+  for (int i = 0; i < kShapeKindCount; ++i)
+    pages_[static_cast<std::size_t>(i)]->setVisible(i == index);
 }
 
 void DlgCalcInertia::HideCalculator() { hide(); }

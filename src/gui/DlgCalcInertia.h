@@ -23,7 +23,9 @@ class DlgCalcInertia final : public QDialog, private InertiaCalculatorView {
   void OpenCentred();
 
   WidgetControls& Controls() { return controls_; }
-  WidgetControls& ShapeControls(ShapeKind kind) { return *shapeControls_[static_cast<std::size_t>(kind)]; }
+  WidgetControls& ShapeControls(ShapeKind kind) {
+    return *shapeControls_[static_cast<std::size_t>(kind)];
+  }
   QWidget* ShapePageWidget(ShapeKind kind) const { return pages_[static_cast<std::size_t>(kind)]; }
 
  private:

@@ -57,9 +57,12 @@ T* DlgSizingPage::Make(ControlId controlId) {
   return widget;
 }
 
-DlgSizingPage::DlgSizingPage(MotorKind kind, const MessageTable& messages, std::string databaseFolder,
-                             GraphWidgetFactory& graphs, MessagePresenter& presenter, QWidget* parent)
-    : QWidget(parent), controls_(this, presenter), logic_(kind, controls_, messages, std::move(databaseFolder)) {
+DlgSizingPage::DlgSizingPage(MotorKind kind, const MessageTable& messages,
+                             std::string databaseFolder, GraphWidgetFactory& graphs,
+                             MessagePresenter& presenter, QWidget* parent)
+    : QWidget(parent),
+      controls_(this, presenter),
+      logic_(kind, controls_, messages, std::move(databaseFolder)) {
   auto* left = new QVBoxLayout;
   auto* options = new QHBoxLayout;
   options->addWidget(BuildVelocityProfileGroup());
@@ -74,7 +77,8 @@ DlgSizingPage::DlgSizingPage(MotorKind kind, const MessageTable& messages, std::
   columns->addWidget(BuildMotionProfileGroup(graphs), 1);
   columns->addWidget(BuildSuitableMotorGroup(), 0);
   // Tab follows the reading order in which the groups were built, whatever the layout moved.
-  for (std::size_t i = 1; i < readingOrder_.size(); ++i) setTabOrder(readingOrder_[i - 1], readingOrder_[i]);
+  for (std::size_t i = 1; i < readingOrder_.size(); ++i)
+    setTabOrder(readingOrder_[i - 1], readingOrder_[i]);
   Connect();
 }
 
@@ -143,8 +147,8 @@ QGroupBox* DlgSizingPage::BuildConditionsGroup() {
   return group;
 }
 
-void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column, std::span<const ShownField> rows,
-                                 ControlId heading) {
+void DlgSizingPage::AddValueRows(QGridLayout* grid, int firstRow, int column,
+                                 std::span<const ShownField> rows, ControlId heading) {
   int row = firstRow;
   for (const ShownField& shown : rows) {
     grid->addWidget(Make<QLabel>(shown.label), row, column);
@@ -255,8 +259,10 @@ void DlgSizingPage::Connect() {
   onActivated(id::kSuitableMotors, &SizingPage::OnSelchangeSuitableMotor);
   // Only what the user types: the page's own writes into an entry change nothing it computed.
   for (const ConditionRow& row : ConditionRows(logic_.Kind())) {
-    if (auto* entry = controls_.WidgetAs<QLineEdit>(row.entry); entry != nullptr && !row.entryIsCalculated) {
-      connect(entry, &QLineEdit::textEdited, this, [this, id = row.entry] { logic_.OnEntryChanged(id); });
+    if (auto* entry = controls_.WidgetAs<QLineEdit>(row.entry);
+        entry != nullptr && !row.entryIsCalculated) {
+      connect(entry, &QLineEdit::textEdited, this,
+              [this, id = row.entry] { logic_.OnEntryChanged(id); });
     }
   }
   connect(controls_.WidgetAs<QPushButton>(id::kCalculateProfile), &QPushButton::clicked, this,
@@ -266,18 +272,21 @@ void DlgSizingPage::Connect() {
 }
 
 DlgLinearMotor::DlgLinearMotor(const MessageTable& messages, std::string databaseFolder,
-                               GraphWidgetFactory& graphs, MessagePresenter& presenter, QWidget* parent)
-    : DlgSizingPage(MotorKind::Linear, messages, std::move(databaseFolder), graphs, presenter, parent) {}
+                               GraphWidgetFactory& graphs, MessagePresenter& presenter,
+                               QWidget* parent)
+    : DlgSizingPage(MotorKind::Linear, messages, std::move(databaseFolder), graphs, presenter,
+                    parent) {}
 
 DlgDDR::DlgDDR(const MessageTable& messages, std::string databaseFolder, GraphWidgetFactory& graphs,
                MessagePresenter& presenter, QWidget* calculatorOwner, QWidget* parent)
-    : DlgSizingPage(MotorKind::Rotary, messages, std::move(databaseFolder), graphs, presenter, parent),
+    : DlgSizingPage(MotorKind::Rotary, messages, std::move(databaseFolder), graphs, presenter,
+                    parent),
       calculatorOwner_(calculatorOwner),
       presenter_(presenter) {
   connect(CalculatorButton(), &QPushButton::clicked, this, &DlgDDR::OnCalculatorClicked);
   // The payload is entered through the calculator, whose "Accept" writes this field.
-  connect(Controls().WidgetAs<QLineEdit>(id::kPayloadInertiaCalculated), &QLineEdit::textChanged, this,
-          [this] { Logic().OnEntryChanged(id::kPayloadInertiaCalculated); });
+  connect(Controls().WidgetAs<QLineEdit>(id::kPayloadInertiaCalculated), &QLineEdit::textChanged,
+          this, [this] { Logic().OnEntryChanged(id::kPayloadInertiaCalculated); });
 }
 
 void DlgDDR::OnInitDialog() {

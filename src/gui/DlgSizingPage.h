@@ -58,8 +58,8 @@ class DlgSizingPage : public QWidget {
 class DlgLinearMotor final : public DlgSizingPage {
   Q_OBJECT
  public:
-  DlgLinearMotor(const MessageTable& messages, std::string databaseFolder, GraphWidgetFactory& graphs,
-                 MessagePresenter& presenter, QWidget* parent);
+  DlgLinearMotor(const MessageTable& messages, std::string databaseFolder,
+                 GraphWidgetFactory& graphs, MessagePresenter& presenter, QWidget* parent);
 };
 
 class DlgCalcInertia;

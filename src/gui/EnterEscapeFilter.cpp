@@ -26,8 +26,8 @@ QWidget* TopLevelOf(QObject* receiver) {
 // While a popup is open, Qt hands it every key, whichever window the platform addressed.
 bool KeepsEnterAndEscape(const QWidget* topLevel) {
   if (QApplication::activePopupWidget() != nullptr) return true;
-  return topLevel != nullptr &&
-         (qobject_cast<const QMessageBox*>(topLevel) != nullptr || topLevel->windowType() == Qt::Popup);
+  return topLevel != nullptr && (qobject_cast<const QMessageBox*>(topLevel) != nullptr ||
+                                 topLevel->windowType() == Qt::Popup);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolt {
@@ -20,7 +20,8 @@ void WriteHeldBack() {
 }
 
 bool DisplayWasTheProblem() {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return true;
   for (const std::string& message : heldBack) {
     if (message.find("could not connect to display") != std::string::npos) return true;
   }
@@ -28,8 +29,9 @@ bool DisplayWasTheProblem() {
 }
 
 QString Shown(const char* variable) {
-  return qEnvironmentVariableIsSet(variable) ? QStringLiteral("\"%1\"").arg(qEnvironmentVariable(variable))
-                                             : QStringLiteral("not set");
+  return qEnvironmentVariableIsSet(variable)
+             ? QStringLiteral("\"%1\"").arg(qEnvironmentVariable(variable))
+             : QStringLiteral("not set");
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -40,8 +42,10 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
   heldBack.emplace_back(line.constData(), static_cast<std::size_t>(line.size()));
   if (type != QtFatalMsg) return;
   if (DisplayWasTheProblem()) {
-    const QString reason = QStringLiteral("ZoltMotorSizer cannot start: no display could be opened (DISPLAY %1, WAYLAND_DISPLAY %2).")
-                               .arg(Shown("DISPLAY"), Shown("WAYLAND_DISPLAY"));
+    const QString reason =
+        QStringLiteral(
+            "ZoltMotorSizer cannot start: no display could be opened (DISPLAY %1, WAYLAND_DISPLAY %2).")
+            .arg(Shown("DISPLAY"), Shown("WAYLAND_DISPLAY"));
     std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
   } else {
     WriteHeldBack();

@@ -9,8 +9,9 @@ namespace zolt {
 void QtOwnTexts::Follow(bool chinese) {
   if (chinese && !installed_) {
     if (!loaded_) {
-      loaded_ = translator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+      loaded_ =
+          translator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
     if (loaded_) installed_ = QCoreApplication::installTranslator(&translator_);
   } else if (!chinese && installed_) {

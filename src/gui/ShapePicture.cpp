@@ -4,7 +4,8 @@
 
 namespace zolt {
 
-ShapePicture::ShapePicture(const QString& svgPath, QWidget* parent) : QWidget(parent), path_(svgPath), picture_(svgPath) {
+ShapePicture::ShapePicture(const QString& svgPath, QWidget* parent)
+    : QWidget(parent), path_(svgPath), picture_(svgPath) {
   setFixedSize(123, 101);
 }
 

@@ -30,7 +30,8 @@ void WidgetControls::Bind(ControlId id, QWidget* widget) {
   widget->setObjectName(QStringLiteral("control%1").arg(id));
 }
 
-void WidgetControls::NameAfterLabel(QWidget* field, ControlId label, ControlId heading, const QString& unit) {
+void WidgetControls::NameAfterLabel(QWidget* field, ControlId label, ControlId heading,
+                                    const QString& unit) {
   if (auto* labelWidget = WidgetAs<QLabel>(label)) labelWidget->setBuddy(field);
   namedFields_.push_back(NamedField{field, label, heading, unit});
   NameFieldsAfter(label);
@@ -77,7 +78,8 @@ std::string WidgetControls::Text(ControlId id) const {
   if (binding->edit != nullptr) return EditText(*binding);
   if (binding->combo != nullptr) {
     AddPendingEntries(*binding);
-    return binding->combo->currentIndex() < 0 ? std::string() : FromQt(binding->combo->currentText());
+    return binding->combo->currentIndex() < 0 ? std::string()
+                                              : FromQt(binding->combo->currentText());
   }
   QWidget* widget = binding->widget.data();
   if (auto* label = qobject_cast<QLabel*>(widget)) return FromQt(label->text());
@@ -109,13 +111,15 @@ void WidgetControls::SetText(ControlId id, std::string_view text) {
 
 bool WidgetControls::IsChecked(ControlId id) const {
   const Binding* binding = Find(id);
-  auto* button = binding == nullptr ? nullptr : qobject_cast<QAbstractButton*>(binding->widget.data());
+  auto* button =
+      binding == nullptr ? nullptr : qobject_cast<QAbstractButton*>(binding->widget.data());
   return button != nullptr && button->isChecked();
 }
 
 void WidgetControls::SetChecked(ControlId id, bool checked) {
   const Binding* binding = Find(id);
-  auto* button = binding == nullptr ? nullptr : qobject_cast<QAbstractButton*>(binding->widget.data());
+  auto* button =
+      binding == nullptr ? nullptr : qobject_cast<QAbstractButton*>(binding->widget.data());
   if (button == nullptr) return;
   // A radio button of an exclusive pair can only be unchecked by checking its partner; lift
   // the exclusivity for the moment, as the program sets both marks itself.
@@ -129,7 +133,8 @@ void WidgetControls::SetChecked(ControlId id, bool checked) {
 void WidgetControls::MakeTheGroupsTabStop(QAbstractButton* checked) {
   // Tab enters an exclusive group at its checked button, as Qt arranges after a click.
   if (checked->parentWidget() == nullptr) return;
-  for (QAbstractButton* member : checked->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+  for (QAbstractButton* member :
+       checked->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
     if (!member->autoExclusive()) continue;
     const Qt::FocusPolicy policy = member->focusPolicy();
     member->setFocusPolicy(member == checked ? Qt::FocusPolicy(policy | Qt::TabFocus)
@@ -151,7 +156,8 @@ void WidgetControls::SetStale(ControlId id, bool stale) {
   } else if (binding->edit != nullptr || binding->combo != nullptr) {
     // The text in the colour of a disabled field: still legible, plainly not current.
     QPalette greyed;
-    if (stale) greyed.setColor(QPalette::Text, widget->palette().color(QPalette::Disabled, QPalette::Text));
+    if (stale)
+      greyed.setColor(QPalette::Text, widget->palette().color(QPalette::Disabled, QPalette::Text));
     widget->setPalette(greyed);
   } else {  // a plot: what a scroll area shows is painted by its viewport
     auto* area = qobject_cast<QAbstractScrollArea*>(widget);
@@ -232,7 +238,8 @@ void WidgetControls::AddListEntry(ControlId id, std::string_view entry) {
 void WidgetControls::AddListEntries(ControlId id, const std::vector<std::string>& entries) {
   Binding* binding = Find(id);
   if (binding == nullptr || binding->combo == nullptr) return;
-  binding->pendingEntries.reserve(binding->pendingEntries.size() + static_cast<qsizetype>(entries.size()));
+  binding->pendingEntries.reserve(binding->pendingEntries.size() +
+                                  static_cast<qsizetype>(entries.size()));
   for (const std::string& entry : entries) binding->pendingEntries.append(ToQString(entry));
   AddPendingEntries(*binding);
 }

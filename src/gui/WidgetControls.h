@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gui/MessagePresenter.h"
 #include "controls/PageControls.h"
+#include "gui/MessagePresenter.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -64,14 +64,14 @@ class WidgetControls final : public PageControls {
  private:
   struct Binding {
     QPointer<QWidget> widget;
-    QLineEdit* edit = nullptr;    // the widget as a line edit, when it is one
-    QComboBox* combo = nullptr;   // the widget as a combo box, when it is one
+    QLineEdit* edit = nullptr;   // the widget as a line edit, when it is one
+    QComboBox* combo = nullptr;  // the widget as a combo box, when it is one
     // A line edit's text as last read or written here. `shown` shares the edit's own text
     // buffer until the edit changes its text, so an unchanged buffer means an unchanged text.
     QString shown;
     std::string shownUtf8;
-    QStringList pendingEntries;   // a combo box's entries not yet added to it
-    bool stale = false;           // a search marks the same fields current once per motor
+    QStringList pendingEntries;  // a combo box's entries not yet added to it
+    bool stale = false;          // a search marks the same fields current once per motor
   };
 
   // The binding of a live widget, or nullptr.

@@ -41,8 +41,9 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
                                      std::string databaseFolder)
     : presenter_(presenter) {
   // Resizable by its border, minimise and close, but no maximise box.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QString::fromLatin1(kWindowIconPicture)));
   setWindowTitle(ToQString(kWindowTitle));
 
@@ -82,7 +83,8 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   rotaryArea_->hide();
   SelectTab(0);
 
-  connect(languageButton_, &QPushButton::clicked, this, &ZoltMotorSizerDlg::OnLanguageButtonClicked);
+  connect(languageButton_, &QPushButton::clicked, this,
+          &ZoltMotorSizerDlg::OnLanguageButtonClicked);
   connect(menu_->Action(MenuItem::RotaryTab), &QAction::toggled, this,
           [this] { OnRotaryTabChosen(*this, messages_); });
   connect(menu_->Action(MenuItem::InertiaCalculator), &QAction::triggered, this,
@@ -102,11 +104,13 @@ QSize ZoltMotorSizerDlg::InitialSize() const {
   // The whole page with the bars above it, where the screen has room for it.
   const QSize tabChrome = tabs_->sizeHint() - linearArea_->sizeHint();
   const QSize page = linearPage_->sizeHint();
-  const int above = menu_->Bar()->sizeHint().height() + banner_->sizeHint().height() + 2 * layout()->spacing();
+  const int above =
+      menu_->Bar()->sizeHint().height() + banner_->sizeHint().height() + 2 * layout()->spacing();
   // Room for the title bar and border the window manager adds.
   const QSize available = screen()->availableGeometry().size() - QSize(10, 40);
   // Wide enough for plots worth reading.
-  QSize wanted(std::max(page.width() + tabChrome.width(), 1280), page.height() + tabChrome.height() + above);
+  QSize wanted(std::max(page.width() + tabChrome.width(), 1280),
+               page.height() + tabChrome.height() + above);
   // A page taller than the screen scrolls up and down, and its scroll bar takes some width.
   if (wanted.height() > available.height()) {
     wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -137,7 +141,8 @@ void ZoltMotorSizerDlg::OnInertiaCalculator() {
 }
 
 void ZoltMotorSizerDlg::OnAbout() {
-  presenter_.Show(this, QString::fromUtf8(IsChinese(ShownLanguage(*this)) ? kAboutChinese : kAboutEnglish));
+  presenter_.Show(
+      this, QString::fromUtf8(IsChinese(ShownLanguage(*this)) ? kAboutChinese : kAboutEnglish));
 }
 
 int ZoltMotorSizerDlg::TabSelection() const { return tabs_->currentIndex(); }
@@ -157,18 +162,28 @@ void ZoltMotorSizerDlg::SelectTab(int index) {
   tabs_->setCurrentIndex(index);
 }
 
-std::string ZoltMotorSizerDlg::LanguageButtonCaption() const { return languageButton_->text().toStdString(); }
+std::string ZoltMotorSizerDlg::LanguageButtonCaption() const {
+  return languageButton_->text().toStdString();
+}
 
 void ZoltMotorSizerDlg::SetLanguageButtonCaption(std::string_view caption) {
   languageButton_->setText(ToQString(caption));
 }
 
-PageControls* ZoltMotorSizerDlg::LinearPage() { return linearPage_ ? &linearPage_->Controls() : nullptr; }
+PageControls* ZoltMotorSizerDlg::LinearPage() {
+  return linearPage_ ? &linearPage_->Controls() : nullptr;
+}
 
-PageControls* ZoltMotorSizerDlg::RotaryPage() { return rotaryPage_ ? &rotaryPage_->Controls() : nullptr; }
+PageControls* ZoltMotorSizerDlg::RotaryPage() {
+  return rotaryPage_ ? &rotaryPage_->Controls() : nullptr;
+}
 
-bool ZoltMotorSizerDlg::RotaryTabChosen() const { return menu_->Action(MenuItem::RotaryTab)->isChecked(); }
+bool ZoltMotorSizerDlg::RotaryTabChosen() const {
+  return menu_->Action(MenuItem::RotaryTab)->isChecked();
+}
 
-void ZoltMotorSizerDlg::SetMenuText(MenuItem item, std::string_view text) { menu_->SetText(item, text); }
+void ZoltMotorSizerDlg::SetMenuText(MenuItem item, std::string_view text) {
+  menu_->SetText(item, text);
+}
 
 }  // namespace zolt

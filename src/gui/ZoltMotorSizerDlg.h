@@ -25,7 +25,8 @@ namespace zolt {
 class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   Q_OBJECT
  public:
-  ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresenter& presenter, std::string databaseFolder);
+  ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresenter& presenter,
+                    std::string databaseFolder);
   ~ZoltMotorSizerDlg() override;
 
   DlgLinearMotor& LinearPageDialog() { return *linearPage_; }

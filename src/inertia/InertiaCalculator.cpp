@@ -1,9 +1,9 @@
 #include "inertia/InertiaCalculator.h"
 
+#include "controls/ControlIds.h"
 #include "controls/InertiaControlIds.h"
 #include "numbers/ShownNumber.h"
 #include "numbers/TextToNumber.h"
-#include "controls/ControlIds.h"
 
 namespace zolt {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "inertia/ShapePage.h"
 #include "controls/PageControls.h"
+#include "inertia/ShapePage.h"
 
 namespace zolt {
 

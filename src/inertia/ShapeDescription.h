@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "controls/InertiaControlIds.h"
-#include "inertia/ShapeInertia.h"
 #include "controls/PageControls.h"
+#include "inertia/ShapeInertia.h"
 
 namespace zolt {
 

@@ -6,8 +6,8 @@ namespace {
 // The calculator's pi and the two factors derived from it, kept as the literals the users'
 // numbers have always been computed with (the cone factor is not the rounded quotient pi / 3).
 constexpr double kPi = 3.1415926;
-constexpr double kSphereFactor = 4.188790133333333;   // 4/3 pi
-constexpr double kConeFactor = 1.0471975333333332;    // 1/3 pi
+constexpr double kSphereFactor = 4.188790133333333;  // 4/3 pi
+constexpr double kConeFactor = 1.0471975333333332;   // 1/3 pi
 
 double MassFrom(const ShapeInputs& inputs, double volume) {
   return inputs.mode == EntryMode::MassEntry ? inputs.mass : volume * inputs.density;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/PageControls.h"
 #include "inertia/ShapeDescription.h"
 #include "inertia/ShapeInertia.h"
-#include "controls/PageControls.h"
 
 namespace zolt {
 

@@ -45,8 +45,8 @@ std::string FormatFixed3(double value) {
   if (QuickFixed3(value, text)) return text;
   // 309 integer digits, the point, three decimals and a sign fit comfortably.
   std::array<char, 400> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 3);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, 3);
   return std::string(buffer.data(), result.ptr);
 }
 

@@ -33,8 +33,8 @@ std::string FormatKeepingSmallDigits(double value) {
   // The decimal exponent of the value once rounded to four digits: 0.99996 becomes 1.000e+00
   // and so keeps three decimals, as 1 does.
   std::array<char, 32> scientific{};
-  const auto rounded = std::to_chars(scientific.data(), scientific.data() + scientific.size(), value,
-                                     std::chars_format::scientific, kSignificantDigits - 1);
+  const auto rounded = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+                                     value, std::chars_format::scientific, kSignificantDigits - 1);
   const char* exponentText = std::find(scientific.data(), rounded.ptr, 'e') + 1;
   if (*exponentText == '+') ++exponentText;
   int exponent = 0;
@@ -43,8 +43,8 @@ std::string FormatKeepingSmallDigits(double value) {
   // Below 1: one more decimal for every place the first digit sits after the point. The
   // smallest double, about 4.9e-324, needs 327 decimals.
   std::array<char, 400> fixed{};
-  const auto written = std::to_chars(fixed.data(), fixed.data() + fixed.size(), value, std::chars_format::fixed,
-                                     kSignificantDigits - 1 - exponent);
+  const auto written = std::to_chars(fixed.data(), fixed.data() + fixed.size(), value,
+                                     std::chars_format::fixed, kSignificantDigits - 1 - exponent);
   return std::string(fixed.data(), written.ptr);
 }
 

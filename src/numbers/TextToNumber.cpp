@@ -65,13 +65,14 @@ std::optional<double> QuickTextToNumber(std::string_view text) {
     for (; e < text.size() && IsDigit(text[e]) && exponent <= kLargestExactPower * 2; ++e) {
       exponent = exponent * 10 + (text[e] - '0');
     }
-    if (e < text.size() && IsDigit(text[e])) return std::nullopt;  // a long exponent
+    if (e < text.size() && IsDigit(text[e])) return std::nullopt;             // a long exponent
     if (e > exponentStart) scale += exponentNegative ? -exponent : exponent;  // else no exponent
   }
   if (digits == 0) return negative ? -0.0 : 0.0;
   if (scale < -kLargestExactPower || scale > kLargestExactPower) return std::nullopt;
   const double integer = static_cast<double>(digits);
-  const double value = scale < 0 ? integer / kExactPowersOfTen[-scale] : integer * kExactPowersOfTen[scale];
+  const double value =
+      scale < 0 ? integer / kExactPowersOfTen[-scale] : integer * kExactPowersOfTen[scale];
   return negative ? -value : value;
 }
 

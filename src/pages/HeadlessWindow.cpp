@@ -8,13 +8,16 @@
 
 namespace zolt {
 
-HeadlessWindow::HeadlessWindow(MotorKind kind, std::string databaseFolder, InterfaceLanguage language)
+HeadlessWindow::HeadlessWindow(MotorKind kind, std::string databaseFolder,
+                               InterfaceLanguage language)
     : linear_({ids::kVelocityGraph, ids::kLoadGraph}),
       rotary_({ids::kVelocityGraph, ids::kLoadGraph}),
-      page_(kind, kind == MotorKind::Linear ? linear_ : rotary_, messages_, std::move(databaseFolder)),
+      page_(kind, kind == MotorKind::Linear ? linear_ : rotary_, messages_,
+            std::move(databaseFolder)),
       tabs_{kTabText.english},
       tabSelection_(0),
-      languageButton_(IsChinese(language) ? kLanguageButtonWhileChinese : kLanguageButtonWhileEnglish) {
+      languageButton_(IsChinese(language) ? kLanguageButtonWhileChinese
+                                          : kLanguageButtonWhileEnglish) {
   // The page may have something to say while it loads its lists.
   FillMessageTable(messages_, language);
   page_.OnInitDialog();

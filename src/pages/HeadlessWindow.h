@@ -7,8 +7,8 @@
 
 #include "app/ApplyLanguage.h"
 #include "app/MessageTable.h"
-#include "database/MotorKind.h"
 #include "controls/MemoryControls.h"
+#include "database/MotorKind.h"
 #include "pages/SizingPage.h"
 
 namespace zolt {

@@ -17,17 +17,18 @@ constexpr std::array<ConditionRow, 10> kLinearConditions{{
      false, id::kMaxAccelerationCalculated, "m/s/s"},
     {"--travel-time", "travel_time", id::kTravelTimeLabel, id::kTravelTimeEntry, false,
      id::kTravelTimeCalculated, "s"},
-    {"--travel-distance", "travel_distance", id::kTravelDistanceLabel, id::kTravelDistanceEntry, false,
-     id::kTravelDistanceCalculated, "m"},
-    {"--payload", "payload", id::kPayloadLabel, id::kPayloadMassEntry, false, id::kPayloadMassCalculated,
-     "kg"},
+    {"--travel-distance", "travel_distance", id::kTravelDistanceLabel, id::kTravelDistanceEntry,
+     false, id::kTravelDistanceCalculated, "m"},
+    {"--payload", "payload", id::kPayloadLabel, id::kPayloadMassEntry, false,
+     id::kPayloadMassCalculated, "kg"},
     {"--dwell-time", "dwell_time", id::kDwellTimeLabel, id::kDwellTimeEntry, false,
      id::kDwellTimeCalculated, "s"},
-    {"--friction", "friction", id::kFrictionLabel, id::kFrictionEntry, false, id::kFrictionCalculated,
-     "N"},
-    {"--opposing", "opposing", id::kOpposingLabel, id::kOpposingEntry, false, id::kOpposingCalculated,
-     "N"},
-    {"--incline", "incline", id::kInclineLabel, id::kInclineEntry, false, id::kInclineCalculated, "deg"},
+    {"--friction", "friction", id::kFrictionLabel, id::kFrictionEntry, false,
+     id::kFrictionCalculated, "N"},
+    {"--opposing", "opposing", id::kOpposingLabel, id::kOpposingEntry, false,
+     id::kOpposingCalculated, "N"},
+    {"--incline", "incline", id::kInclineLabel, id::kInclineEntry, false, id::kInclineCalculated,
+     "deg"},
     {"--s-curve", "s_curve", id::kSCurveLabel, id::kSCurveEntry, false, id::kSCurveCalculated, "%"},
 }};
 
@@ -38,18 +39,18 @@ constexpr std::array<ConditionRow, 9> kRotaryConditions{{
      false, id::kMaxAccelerationCalculated, "deg/s/s"},
     {"--travel-time", "travel_time", id::kRotationTimeLabel, id::kRotationTimeEntry, false,
      id::kRotationTimeCalculated, "s"},
-    {"--travel-distance", "travel_distance", id::kRotationAngleLabel, id::kRotationAngleEntry, false,
-     id::kRotationAngleCalculated, "deg"},
+    {"--travel-distance", "travel_distance", id::kRotationAngleLabel, id::kRotationAngleEntry,
+     false, id::kRotationAngleCalculated, "deg"},
     // The rotary page has no payload entry: the inertia calculator writes the Calculated field,
     // and the profile calculation reads it from there.
     {"--payload", "payload", id::kPayloadLabel, id::kPayloadInertiaCalculated, true,
      id::kPayloadInertiaCalculated, "kg-m^2"},
     {"--dwell-time", "dwell_time", id::kDwellTimeLabel, id::kDwellTimeEntry, false,
      id::kDwellTimeCalculated, "s"},
-    {"--friction", "friction", id::kFrictionLabel, id::kFrictionEntry, false, id::kFrictionCalculated,
-     "N-m"},
-    {"--opposing", "opposing", id::kOpposingLabel, id::kOpposingEntry, false, id::kOpposingCalculated,
-     "N-m"},
+    {"--friction", "friction", id::kFrictionLabel, id::kFrictionEntry, false,
+     id::kFrictionCalculated, "N-m"},
+    {"--opposing", "opposing", id::kOpposingLabel, id::kOpposingEntry, false,
+     id::kOpposingCalculated, "N-m"},
     {"--s-curve", "s_curve", id::kSCurveLabel, id::kSCurveEntry, false, id::kSCurveCalculated, "%"},
 }};
 
@@ -119,10 +120,12 @@ constexpr std::array<ShownField, 5> kRotaryApplication{{
 }};
 
 // The positions PageFields.h names hold the rows of those names on both pages.
-static_assert(kLinearConditions[kTimeRow].key == "travel_time" && kRotaryConditions[kTimeRow].key == "travel_time");
+static_assert(kLinearConditions[kTimeRow].key == "travel_time" &&
+              kRotaryConditions[kTimeRow].key == "travel_time");
 static_assert(kLinearConditions[kDistanceRow].key == "travel_distance" &&
               kRotaryConditions[kDistanceRow].key == "travel_distance");
-static_assert(kLinearConditions[kPayloadRow].key == "payload" && kRotaryConditions[kPayloadRow].key == "payload");
+static_assert(kLinearConditions[kPayloadRow].key == "payload" &&
+              kRotaryConditions[kPayloadRow].key == "payload");
 static_assert(kLinearApplication[kSafetyRmsField].key == "safety_rms" &&
               kRotaryApplication[kSafetyRmsField].key == "safety_rms");
 static_assert(kLinearApplication[kSafetyPeakField].key == "safety_peak" &&

@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "database/MotorKind.h"
 #include "controls/PageControls.h"
+#include "database/MotorKind.h"
 
 namespace zolt {
 

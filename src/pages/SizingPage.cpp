@@ -81,7 +81,8 @@ void SizingPage::MarkProfileStale(bool stale) {
   for (const ConditionRow& row : ConditionRows(layout_.kind)) {
     if (!row.entryIsCalculated) controls_.SetStale(row.calculated, stale);
   }
-  for (const ShownField& result : ResultFields(layout_.kind)) controls_.SetStale(result.field, stale);
+  for (const ShownField& result : ResultFields(layout_.kind))
+    controls_.SetStale(result.field, stale);
   for (const ControlId graph : {ids::kVelocityGraph, ids::kLoadGraph, ids::kProfileStaleHint}) {
     controls_.SetStale(graph, stale);
   }
@@ -89,7 +90,8 @@ void SizingPage::MarkProfileStale(bool stale) {
 
 void SizingPage::MarkMotorStale(bool stale) {
   for (const ShownField& motor : MotorFields(layout_.kind)) controls_.SetStale(motor.field, stale);
-  for (const ShownField& value : ApplicationFields(layout_.kind)) controls_.SetStale(value.field, stale);
+  for (const ShownField& value : ApplicationFields(layout_.kind))
+    controls_.SetStale(value.field, stale);
   controls_.SetStale(ids::kSuitableMotors, stale);
   controls_.SetStale(ids::kMotorStaleHint, stale);
 }
@@ -112,9 +114,10 @@ void SizingPage::RefreshEntryWarnings() {
 void SizingPage::ShowEntryWarning(ControlId entry) {
   const std::string text = controls_.Text(entry);
   const bool blank = text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
-  controls_.SetWarning(entry, blank || IsPlainNumber(text)
-                                  ? std::string()
-                                  : ReadAsWarning(messages_.Language(), FormatShortest(TextToNumber(text))));
+  controls_.SetWarning(
+      entry, blank || IsPlainNumber(text)
+                 ? std::string()
+                 : ReadAsWarning(messages_.Language(), FormatShortest(TextToNumber(text))));
 }
 
 void SizingPage::OnTrapezoidalClicked() {
@@ -226,8 +229,8 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
     return;
   }
 
-  const ProfileShape shape = controls_.IsChecked(ids::kTrapezoidal) ? ProfileShape::Trapezoidal
-                                                                     : ProfileShape::Triangular;
+  const ProfileShape shape =
+      controls_.IsChecked(ids::kTrapezoidal) ? ProfileShape::Trapezoidal : ProfileShape::Triangular;
   const PreferenceOptions preferences{controls_.IsChecked(ids::kPreferVelocity),
                                       controls_.IsChecked(ids::kPreferAcceleration),
                                       controls_.IsChecked(ids::kPreferTime)};
@@ -267,9 +270,10 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   WriteSCurveResults(profile, motion, toDegrees);
 
   // Blank optional entries then show the 0 they were read as.
-  for (const auto& [field, value] : {std::pair{layout_.time.entry, T}, std::pair{ids::kDwellTimeEntry, Tdw},
-                                     std::pair{ids::kFrictionEntry, Ff}, std::pair{ids::kOpposingEntry, Fo},
-                                     std::pair{ids::kSCurveEntry, sCurve}}) {
+  for (const auto& [field, value] :
+       {std::pair{layout_.time.entry, T}, std::pair{ids::kDwellTimeEntry, Tdw},
+        std::pair{ids::kFrictionEntry, Ff}, std::pair{ids::kOpposingEntry, Fo},
+        std::pair{ids::kSCurveEntry, sCurve}}) {
     if (value == 0.0) controls_.SetText(field, "0");
   }
   if (hasIncline && incline == 0.0) controls_.SetText(ids::kInclineEntry, "0");
@@ -327,10 +331,12 @@ void SizingPage::OnSelchangeMotorFamily() {
 }
 
 bool SizingPage::ReadList(std::string_view name, std::vector<std::string>& entries) {
-  const ReadResult read = ReadListFile(DatabasePath(databaseFolder_, name, kListExtension), entries);
+  const ReadResult read =
+      ReadListFile(DatabasePath(databaseFolder_, name, kListExtension), entries);
   // A missing list leaves its box empty, as it always has; one refused for its size would look
   // the same, so the page says why.
-  if (read.outcome == ReadOutcome::TooLarge) controls_.ShowMessage(messages_[MessageSlot::ListFileTooLarge]);
+  if (read.outcome == ReadOutcome::TooLarge)
+    controls_.ShowMessage(messages_[MessageSlot::ListFileTooLarge]);
   return static_cast<bool>(read);
 }
 
@@ -341,14 +347,17 @@ MotorRecord SizingPage::ReadMotor(const std::string& name) const {
 void SizingPage::ShowMotorValues(const MotorRecord& motor) {
   // The ten shown keys come first in the record, in the order of the motor fields.
   const std::span<const ShownField> fields = MotorFields(layout_.kind);
-  for (std::size_t i = 0; i < fields.size(); ++i) controls_.SetText(fields[i].field, motor.texts[i]);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    controls_.SetText(fields[i].field, motor.texts[i]);
 }
 
 void SizingPage::ClearApplicationValues() {
-  for (const ShownField& shown : ApplicationFields(layout_.kind)) controls_.SetText(shown.field, "");
+  for (const ShownField& shown : ApplicationFields(layout_.kind))
+    controls_.SetText(shown.field, "");
 }
 
-void SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak) {
+void SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms,
+                                       double safetyPeak) {
   // The velocity as the Calculated field shows it, rounded to three decimals; a velocity shown
   // as "nan" or "inf" gives a bus voltage of the same kind, not one computed with 0.
   const double v = ReadShownNumber(controls_.Text(ids::kMaxVelocityCalculated));
@@ -359,9 +368,10 @@ void SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRm
   constants.inductance = motor.inductance;
   constants.cycleLengthMm = motor.cycleLengthOrPoles;
   constants.poleNumber = motor.cycleLengthOrPoles;
-  const ApplicationValues values = layout_.kind == MotorKind::Linear
-                                       ? ComputeLinearApplicationValues(safetyRms, safetyPeak, constants, v)
-                                       : ComputeRotaryApplicationValues(safetyRms, safetyPeak, constants, v);
+  const ApplicationValues values =
+      layout_.kind == MotorKind::Linear
+          ? ComputeLinearApplicationValues(safetyRms, safetyPeak, constants, v)
+          : ComputeRotaryApplicationValues(safetyRms, safetyPeak, constants, v);
   WriteResult(layout_.safetyRms.field, values.safetyRms);
   WriteResult(layout_.safetyPeak.field, values.safetyPeak);
   WriteResult(ids::kAppContinuousCurrent, values.continuousCurrent);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/MessageTable.h"
+#include "controls/PageControls.h"
 #include "database/MotorKind.h"
 #include "database/MotorRecord.h"
-#include "controls/PageControls.h"
 #include "pages/PageLayout.h"
 #include "profile/AxisMotion.h"
 #include "profile/MotionCycle.h"

@@ -17,7 +17,9 @@ constexpr double kSmallestRelativeSpan = 1e-12;
 // unit finite.
 constexpr double kSmallestSpan = 1e-100;
 
-bool IsDrawableBound(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestBound; }
+bool IsDrawableBound(double value) {
+  return std::isfinite(value) && std::fabs(value) <= kLargestBound;
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ double TickInterval(const AxisRange& range) {
   }
 }
 
-int DrawableCurveWidth(std::int32_t width) { return std::clamp<std::int32_t>(width, 1, kWidestCurve); }
+int DrawableCurveWidth(std::int32_t width) {
+  return std::clamp<std::int32_t>(width, 1, kWidestCurve);
+}
 
 bool IsDrawablePoint(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 

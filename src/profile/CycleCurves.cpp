@@ -61,9 +61,9 @@ void FitCurveRanges(CurveData& curve) {
   curve.xMin = 0.0;
   curve.xMax = curve.corners.empty() ? 0.0 : curve.corners.back().x;
   if (curve.corners.empty()) return;
-  const auto [lowest, highest] = std::minmax_element(
-      curve.corners.begin(), curve.corners.end(),
-      [](const CurvePoint& a, const CurvePoint& b) { return a.y < b.y; });
+  const auto [lowest, highest] =
+      std::minmax_element(curve.corners.begin(), curve.corners.end(),
+                          [](const CurvePoint& a, const CurvePoint& b) { return a.y < b.y; });
   const double span = highest->y - lowest->y;
   const double level = std::fabs(highest->y);
   const double margin = span > 0.0 ? 0.1 * span : level > 0.0 ? 0.1 * level : 1.0;

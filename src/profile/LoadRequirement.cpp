@@ -16,9 +16,9 @@ LoadRequirement ComputeLoadRequirement(const MoveProfile& profile, double M, dou
   const double Fa = load.accelLoad;
   const double Fc = load.cruiseLoad;
   const double Fd = load.decelLoad;
-  load.rmsLoad = std::sqrt((Fa * Fa * profile.accelTime + Fc * Fc * profile.cruiseTime +
-                            Fd * Fd * profile.decelTime) /
-                           (profile.travelTime + profile.dwellTime));
+  load.rmsLoad = std::sqrt(
+      (Fa * Fa * profile.accelTime + Fc * Fc * profile.cruiseTime + Fd * Fd * profile.decelTime) /
+      (profile.travelTime + profile.dwellTime));
   // The largest force the cycle takes. That is Fa unless the constant load aids the move: then
   // braking takes more than accelerating.
   LargestMagnitude peak;

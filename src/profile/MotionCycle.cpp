@@ -34,7 +34,8 @@ SCurvePulse ComputeSCurvePulse(const MoveProfile& profile, double sCurve) {
 MotionCycle BuildMotionCycle(const MoveProfile& profile, const AxisMotion& motion, double M,
                              double Ff, double Fo) {
   const SCurvePulse pulse = ComputeSCurvePulse(profile, motion.sCurve);
-  const double gravity = motion.incline == 0.0 ? 0.0 : M * kStandardGravity * std::sin(motion.incline);
+  const double gravity =
+      motion.incline == 0.0 ? 0.0 : M * kStandardGravity * std::sin(motion.incline);
   const double resistance = Ff + Fo;
 
   MotionCycle cycle;
@@ -80,8 +81,9 @@ double CycleRmsForce(const MotionCycle& cycle) {
   double integral = 0.0;
   for (const CyclePhase& p : cycle.phases) {
     const double C = p.constantForce;
-    integral += M * M * p.peakAcceleration * p.peakAcceleration * (p.duration - 4.0 * p.jerkTime / 3.0) +
-                2.0 * M * C * p.velocityChange + C * C * p.duration;
+    integral +=
+        M * M * p.peakAcceleration * p.peakAcceleration * (p.duration - 4.0 * p.jerkTime / 3.0) +
+        2.0 * M * C * p.velocityChange + C * C * p.duration;
   }
   return std::sqrt(integral / CycleDuration(cycle));
 }

@@ -20,7 +20,8 @@ LoadLevels PlottedLoadLevels(double safetyFactor, double totalAccelLoad, double 
   return {safetyFactor * totalAccelLoad, cruiseLoad, -(safetyFactor * totalDecelLoad)};
 }
 
-CurveData LoadCurve(const MoveProfile& p, const LoadLevels& levels, double Ff, double Fo, double Ps) {
+CurveData LoadCurve(const MoveProfile& p, const LoadLevels& levels, double Ff, double Fo,
+                    double Ps) {
   const double ta = p.accelTime;
   const double tc = p.cruiseTime;
   const double td = p.decelTime;
@@ -29,10 +30,9 @@ CurveData LoadCurve(const MoveProfile& p, const LoadLevels& levels, double Ff, d
   curve.xMax = p.cycleTime;
   curve.yMin = (-1.2 * Ps + Ff) + Fo;
   curve.yMax = (1.2 * Ps + Ff) + Fo;
-  curve.corners = {{0.0, levels.accel},          {ta, levels.accel},
-                   {ta, levels.cruise},          {ta + tc, levels.cruise},
-                   {ta + tc, levels.decel},      {ta + tc + td, levels.decel},
-                   {ta + tc + td, 0.0},          {p.cycleTime, 0.0}};
+  curve.corners = {{0.0, levels.accel},      {ta, levels.accel},      {ta, levels.cruise},
+                   {ta + tc, levels.cruise}, {ta + tc, levels.decel}, {ta + tc + td, levels.decel},
+                   {ta + tc + td, 0.0},      {p.cycleTime, 0.0}};
   return curve;
 }
 

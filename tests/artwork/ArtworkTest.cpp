@@ -14,8 +14,8 @@
 #include "controls/MemoryControls.h"
 #include "gui/Artwork.h"
 #include "gui/DlgCalcInertia.h"
-#include "gui/ShapePicture.h"
 #include "gui/MessagePresenter.h"
+#include "gui/ShapePicture.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ void ArtworkTest::shapePicturesAreLightCyanSolidsOnWhite() {
   for (const QPoint corner : {QPoint(0, 0), QPoint(122, 0), QPoint(0, 100), QPoint(122, 100)}) {
     const QColor color(picture.pixel(corner));
     QVERIFY2(color == QColor(Qt::white), qPrintable(QStringLiteral("the corner at %1,%2 is %3")
-                                                         .arg(corner.x())
-                                                         .arg(corner.y())
-                                                         .arg(color.name())));
+                                                        .arg(corner.x())
+                                                        .arg(corner.y())
+                                                        .arg(color.name())));
   }
   int cyan = 0;
   for (int y = 0; y < picture.height(); ++y) {
@@ -101,7 +101,8 @@ void ArtworkTest::everyShapeHasItsOwnPicture() {
   QSet<QByteArray> pictures;
   for (const char* path : kShapePictures) {
     const QImage picture = ShapePicture(QString::fromLatin1(path));
-    pictures.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+    pictures.insert(
+        QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
   }
   QCOMPARE(pictures.size(), static_cast<qsizetype>(kShapePictures.size()));
 }
@@ -113,7 +114,8 @@ void ArtworkTest::calculatorShowsEachShapeItsPicture() {
   for (std::size_t i = 0; i < kShapePictures.size(); ++i) {
     const auto kind = static_cast<zolt::ShapeKind>(i);
     bool shown = false;
-    for (const zolt::ShapePicture* picture : calculator.ShapePageWidget(kind)->findChildren<zolt::ShapePicture*>()) {
+    for (const zolt::ShapePicture* picture :
+         calculator.ShapePageWidget(kind)->findChildren<zolt::ShapePicture*>()) {
       shown |= picture->SvgPath() == QString::fromLatin1(kShapePictures[i]);
     }
     QVERIFY2(shown, kShapePictures[i]);

@@ -14,8 +14,8 @@ ParsedCommand Parse(const std::vector<std::string_view>& arguments) {
 }
 
 TEST(CommandLineTest, ValuesAreKeptAsTypedInEitherForm) {
-  const ParsedCommand parsed =
-      Parse({"profile", "--opposing", "-5", "--max-velocity=12abc", "--friction", "", "--payload=a=b"});
+  const ParsedCommand parsed = Parse(
+      {"profile", "--opposing", "-5", "--max-velocity=12abc", "--friction", "", "--payload=a=b"});
   const auto* command = std::get_if<PageCommand>(&parsed);
   ASSERT_NE(command, nullptr);
   const auto& entries = command->options.entries;
@@ -27,13 +27,14 @@ TEST(CommandLineTest, ValuesAreKeptAsTypedInEitherForm) {
 }
 
 TEST(CommandLineTest, AnythingAfterAnOptionIsItsValue) {
-  const ParsedCommand parsed = Parse(
-      {"profile", "--payload", "--help", "--friction=", "--json", "--opposing", "--", "--dwell-time", "-x"});
+  const ParsedCommand parsed = Parse({"profile", "--payload", "--help", "--friction=", "--json",
+                                      "--opposing", "--", "--dwell-time", "-x"});
   const auto* command = std::get_if<PageCommand>(&parsed);
   ASSERT_NE(command, nullptr);
   const auto& entries = command->options.entries;
   EXPECT_EQ(entries.at("--payload"), "--help");
-  EXPECT_EQ(entries.at("--friction"), "");  // "--name=" is a blank value, not a name whose value follows
+  EXPECT_EQ(entries.at("--friction"),
+            "");  // "--name=" is a blank value, not a name whose value follows
   EXPECT_EQ(entries.at("--opposing"), "--");
   EXPECT_EQ(entries.at("--dwell-time"), "-x");
   EXPECT_TRUE(command->options.json);

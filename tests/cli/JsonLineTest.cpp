@@ -66,7 +66,8 @@ TEST(JsonLineTest, NumbersAreTheShortestTextThatReadsBack) {
   };
   for (const Case& c : cases) EXPECT_EQ(Text(c.value), c.json) << c.json;
 
-  for (const double value : {14.790199457749032, 1.0 / 3.0, -24.7, 1e-300, 0.0025000000000000005, 37.7}) {
+  for (const double value :
+       {14.790199457749032, 1.0 / 3.0, -24.7, 1e-300, 0.0025000000000000005, 37.7}) {
     const std::string text = Text(value);
     double back = 0.0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), back);
@@ -88,7 +89,8 @@ TEST(JsonLineTest, OneLineWithBlanksAfterCommasAndColonsInInsertionOrder) {
   json["a"] = nullptr;
   json["d"] = -3;
   json["s"] = Json::array({"x", "y"});
-  EXPECT_EQ(JsonLine(json), "{\"z\": [[1, 2.5], []], \"b\": {}, \"a\": null, \"d\": -3, \"s\": [\"x\", \"y\"]}\n");
+  EXPECT_EQ(JsonLine(json),
+            "{\"z\": [[1, 2.5], []], \"b\": {}, \"a\": null, \"d\": -3, \"s\": [\"x\", \"y\"]}\n");
 }
 
 }  // namespace

@@ -23,17 +23,21 @@ const std::string kMotorText =
     "Inductance=10\nResistance=2\nForce_Constant=20\nBack_EMF_Constant=16\nCoil_Weight=2\nCoil_Length=120\n"
     "Electrical_Cycle_Length=60\n";
 
-const std::string kTooLarge = "A motor family or motor list is larger than 64 MiB and can NOT be read！";
+const std::string kTooLarge =
+    "A motor family or motor list is larger than 64 MiB and can NOT be read！";
 
 Args WorkedMove(Args head) {
-  for (const char* argument : {"--travel-distance", "1", "--max-velocity", "1", "--max-acceleration", "2",
-                               "--payload", "10", "--dwell-time", "0.5", "--friction", "5"}) {
+  for (const char* argument :
+       {"--travel-distance", "1", "--max-velocity", "1", "--max-acceleration", "2", "--payload",
+        "10", "--dwell-time", "0.5", "--friction", "5"}) {
     head.push_back(argument);
   }
   return head;
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 void MakeSparse(const ScratchFolder& db, const std::string& name, off_t size) {
   db.Write(name, "");
@@ -52,40 +56,69 @@ TEST(MotorsizerCatalogueFaultsTest, MessagesNameTheRealCause) {
   } cases[] = {
       {"motor without a family list", [](const ScratchFolder&) {}, WorkedMove({"motor"}), 2, true,
        "the family list LinearMotorFamily.dat in \"", "no motor family is selected"},
-      {"motor with an empty family list", [](const ScratchFolder& db) { db.Write("LinearMotorFamily.dat", ""); },
-       WorkedMove({"motor"}), 2, true, "the family list LinearMotorFamily.dat in \"", "no motor family"},
+      {"motor with an empty family list",
+       [](const ScratchFolder& db) { db.Write("LinearMotorFamily.dat", ""); },
+       WorkedMove({"motor"}), 2, true, "the family list LinearMotorFamily.dat in \"",
+       "no motor family"},
       {"motor without the family's motor list",
        [](const ScratchFolder& db) { db.Write("LinearMotorFamily.dat", "Other\nF\n"); },
        WorkedMove({"motor", "--family", "F"}), 2, true,
        "the motor list of the family \"F\" is missing, so there is no motor to check", ""},
-      {"catalog without a family list", [](const ScratchFolder&) {}, {"catalog"}, 1, true,
-       "motorsizer: LinearMotorFamily.dat, the linear family list, is missing\n", ""},
+      {"catalog without a family list",
+       [](const ScratchFolder&) {},
+       {"catalog"},
+       1,
+       true,
+       "motorsizer: LinearMotorFamily.dat, the linear family list, is missing\n",
+       ""},
       {"catalog with a folder for a family list",
-       [](const ScratchFolder& db) { ASSERT_EQ(mkdir((db.Path() + "/DDR-Family.dat").c_str(), 0755), 0); },
-       {"catalog", "--rotary"}, 1, true, "DDR-Family.dat, the rotary family list, is not a regular file", ""},
-      {"catalog --check without a family list", [](const ScratchFolder&) {}, {"catalog", "--check"}, 1, false,
-       "problem: LinearMotorFamily.dat, the linear family list, is missing\n", ""},
+       [](const ScratchFolder& db) {
+         ASSERT_EQ(mkdir((db.Path() + "/DDR-Family.dat").c_str(), 0755), 0);
+       },
+       {"catalog", "--rotary"},
+       1,
+       true,
+       "DDR-Family.dat, the rotary family list, is not a regular file",
+       ""},
+      {"catalog --check without a family list",
+       [](const ScratchFolder&) {},
+       {"catalog", "--check"},
+       1,
+       false,
+       "problem: LinearMotorFamily.dat, the linear family list, is missing\n",
+       ""},
       {"catalog --check with a NUL byte in a name",
        [](const ScratchFolder& db) {
          db.Write("LinearMotorFamily.dat", "F\n");
          db.Write("F.dat", "A\0B\n"s);
          db.Write("A.mtr", kMotorText);
        },
-       {"catalog", "--check"}, 1, false, "F.dat line 1: the motor name \"A\\000B\" holds a NUL byte", "outside"},
+       {"catalog", "--check"},
+       1,
+       false,
+       "F.dat line 1: the motor name \"A\\000B\" holds a NUL byte",
+       "outside"},
       {"catalog --check with a link out of the folder",
        [](const ScratchFolder& db) {
          db.Write("LinearMotorFamily.dat", "F\n");
          db.Write("F.dat", "Secret\n");
          ASSERT_EQ(symlink("/etc/passwd", (db.Path() + "/Secret.mtr").c_str()), 0);
        },
-       {"catalog", "--check"}, 1, false,
-       "F.dat line 1: the motor file Secret.mtr leads outside the catalogue folder and is never read", "root:"},
+       {"catalog", "--check"},
+       1,
+       false,
+       "F.dat line 1: the motor file Secret.mtr leads outside the catalogue folder and is never read",
+       "root:"},
       {"catalog --check with a motor list over 64 MiB",
        [](const ScratchFolder& db) {
          db.Write("LinearMotorFamily.dat", "F\n");
          MakeSparse(db, "F.dat", 100'000'000);
        },
-       {"catalog", "--check"}, 1, false, "the motor list F.dat of \"F\" is larger than 64 MiB and is not read", ""},
+       {"catalog", "--check"},
+       1,
+       false,
+       "the motor list F.dat of \"F\" is larger than 64 MiB and is not read",
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,21 +152,26 @@ TEST(MotorsizerCatalogueFaultsTest, CatalogueTextsCannotDriveTheTerminal) {
 
   const ProgramRun listing = RunMotorsizer({"catalog", "--database", db.Path()});
   EXPECT_EQ(listing.status, 0);
-  EXPECT_EQ(listing.out, "Other\n  (no motor list)\nEvil\\033]0;owned\\a\n  M\\033[2J\n  \u76F4\u7EBF\n");
+  EXPECT_EQ(listing.out,
+            "Other\n  (no motor list)\nEvil\\033]0;owned\\a\n  M\\033[2J\n  \u76F4\u7EBF\n");
 
   const ProgramRun check = RunMotorsizer({"catalog", "--check", "--database", db.Path()});
-  EXPECT_TRUE(Has(check.out, "M\\033[2J.mtr: Inductance = \"10\\033[31m\" is not a plain number")) << check.out;
+  EXPECT_TRUE(Has(check.out, "M\\033[2J.mtr: Inductance = \"10\\033[31m\" is not a plain number"))
+      << check.out;
 
-  const ProgramRun report =
-      RunMotorsizer(WorkedMove({"motor", "--family", family, "--motor", "M\x1B[2J", "--database", db.Path()}));
+  const ProgramRun report = RunMotorsizer(
+      WorkedMove({"motor", "--family", family, "--motor", "M\x1B[2J", "--database", db.Path()}));
   EXPECT_EQ(report.status, 0) << report.err;
   EXPECT_TRUE(Has(report.out, "[Evil\\033]0;owned\\a]")) << report.out;
   EXPECT_TRUE(Has(report.out, "[M\\033[2J], \u76F4\u7EBF, --Any--")) << report.out;
   EXPECT_TRUE(Has(report.out, "10\\033[31m")) << report.out;
 
-  const ProgramRun usage = RunMotorsizer(WorkedMove({"motor", "--family", "Nope\x1B[2J", "--database", db.Path()}));
+  const ProgramRun usage =
+      RunMotorsizer(WorkedMove({"motor", "--family", "Nope\x1B[2J", "--database", db.Path()}));
   EXPECT_EQ(usage.status, 2);
-  EXPECT_TRUE(Has(usage.err, "\"Nope\\033[2J\" is not listed; the list holds \"Other\", \"Evil\\033]0;owned\\a\""))
+  EXPECT_TRUE(
+      Has(usage.err,
+          "\"Nope\\033[2J\" is not listed; the list holds \"Other\", \"Evil\\033]0;owned\\a\""))
       << usage.err;
 
   Args json = WorkedMove({"motor", "--family", family, "--database", db.Path()});

@@ -18,8 +18,8 @@ const std::string kFixture = ZOLT_PAGE_FIXTURE_DATABASE;
 // The worked linear move: trapezoid with velocity and acceleration preferred.
 Args WorkedMove(Args head) {
   for (const char* argument :
-       {"--travel-distance", "1", "--max-velocity", "1", "--max-acceleration", "2", "--payload", "10",
-        "--dwell-time", "0.5", "--friction", "5", "--json"}) {
+       {"--travel-distance", "1", "--max-velocity", "1", "--max-acceleration", "2", "--payload",
+        "10", "--dwell-time", "0.5", "--friction", "5", "--json"}) {
     head.push_back(argument);
   }
   return head;
@@ -77,8 +77,9 @@ TEST(MotorsizerProfileTest, WorkedMoveGivesResultsAndThePlottedCorners) {
 }
 
 TEST(MotorsizerProfileTest, EntriesAreReadAsThePageReadsThem) {
-  const ProgramRun run = RunMotorsizer({"profile", "--travel-distance", " 1e0m", "--max-velocity", "1,5",
-                                        "--max-acceleration", "2", "--payload", "12abc", "--json"});
+  const ProgramRun run =
+      RunMotorsizer({"profile", "--travel-distance", " 1e0m", "--max-velocity", "1,5",
+                     "--max-acceleration", "2", "--payload", "12abc", "--json"});
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_TRUE(Has(run.out, R"("payload": "12.000")"));
   EXPECT_TRUE(Has(run.out, R"("max_velocity": "1.000")"));  // the comma ends the number
@@ -136,13 +137,16 @@ TEST(MotorsizerProfileTest, ReportUsesThePageLabelsOfTheLanguage) {
 }
 
 TEST(MotorsizerMotorTest, FamilySearchListsTheSuitableMotors) {
-  const ProgramRun run = RunMotorsizer(WorkedMove({"motor", "--database", kFixture, "--family", "F2"}));
+  const ProgramRun run =
+      RunMotorsizer(WorkedMove({"motor", "--database", kFixture, "--family", "F2"}));
   EXPECT_EQ(run.status, 0) << run.err;
   ExpectOneJsonLine(run);
   EXPECT_TRUE(Has(run.out, R"("messages": [], )"));
-  EXPECT_TRUE(Has(run.out, R"("suitable_motors": ["M1", "M3"], "selected_suitable": 0)")) << run.out;
+  EXPECT_TRUE(Has(run.out, R"("suitable_motors": ["M1", "M3"], "selected_suitable": 0)"))
+      << run.out;
   // The first suitable motor is shown with its application values (coil 2 kg, 30 %).
-  EXPECT_TRUE(Has(run.out, R"("motor": {"Continuous_Force": "30", "Peak_Force": "100", )")) << run.out;
+  EXPECT_TRUE(Has(run.out, R"("motor": {"Continuous_Force": "30", "Peak_Force": "100", )"))
+      << run.out;
   EXPECT_TRUE(Has(run.out, R"("safety_peak": "37.700")")) << run.out;
   // The load plot is drawn for the motor's moving mass and the safety factor.
   EXPECT_TRUE(Has(Member(run.out, "load_plot", "suitable_motors"), "[[0, 37.7], [0.5, 37.7], "))
@@ -150,8 +154,8 @@ TEST(MotorsizerMotorTest, FamilySearchListsTheSuitableMotors) {
 }
 
 TEST(MotorsizerMotorTest, NamedMotorThatFailsStillRuns) {
-  const ProgramRun run =
-      RunMotorsizer(WorkedMove({"motor", "--database", kFixture, "--family", "F2", "--motor", "M2"}));
+  const ProgramRun run = RunMotorsizer(
+      WorkedMove({"motor", "--database", kFixture, "--family", "F2", "--motor", "M2"}));
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(
       Has(run.out, R"("messages": ["The Selected Motor is NOT suitable for the application！"])"));
@@ -171,7 +175,8 @@ TEST(MotorsizerMotorTest, NamedMotorThatPassesIsTheOnlySuitableOne) {
 }
 
 TEST(MotorsizerMotorTest, EmptyFamilyFindsNoMotorAndStillRuns) {
-  const ProgramRun run = RunMotorsizer(WorkedMove({"motor", "--database", kFixture, "--family", "F1"}));
+  const ProgramRun run =
+      RunMotorsizer(WorkedMove({"motor", "--database", kFixture, "--family", "F1"}));
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(Has(run.out, R"("messages": ["No Suitable Motors can be found!"])")) << run.out;
 }
@@ -188,7 +193,8 @@ TEST(MotorsizerMotorTest, EmptySelectedMotorListIsARefusalThatSaysWhy) {
   } cases[] = {
       {WorkedMove({"motor", "--database", kFixture, "--family", "F3"}),
        "the motor list of the family \"F3\" is missing"},
-      {WorkedMove({"motor", "--database", noFamilyList}), "the family list LinearMotorFamily.dat in"},
+      {WorkedMove({"motor", "--database", noFamilyList}),
+       "the family list LinearMotorFamily.dat in"},
       {WorkedMove({"motor", "--database", kFixture, "--family", "F3", "--language", "zh"}),
        "the motor list of the family \"F3\" is missing"},
   };
@@ -219,7 +225,8 @@ TEST(MotorsizerUsageTest, UsageErrorsExitTwoWithOneLineReason) {
       {WorkedMove({"motor", "--database", kFixture, "--family", "F3"}),
        "the motor list of the family \"F3\" is missing"},
       {WorkedMove({"motor", "--database", kFixture + "/nowhere"}), "does not exist"},
-      {{"profile", "--triangular", "--prefer", "velocity,time"}, "You can just choose one from three！"},
+      {{"profile", "--triangular", "--prefer", "velocity,time"},
+       "You can just choose one from three！"},
       {{"profile", "--prefer", "velocity,acceleration,time"},
        "You can just choose one or two from three！"},
       {{"profile", "--language", "zh", "--prefer", "velocity,acceleration,time"},
@@ -349,7 +356,8 @@ TEST(MotorsizerCatalogTest, FixtureCatalogueListsAndFails) {
   EXPECT_TRUE(Has(check.out, "problem: LinearMotorFamily.dat line 3: the motor list F3.dat"))
       << check.out;
 
-  const ProgramRun rotary = RunMotorsizer({"catalog", "--check", "--rotary", "--database", kFixture});
+  const ProgramRun rotary =
+      RunMotorsizer({"catalog", "--check", "--rotary", "--database", kFixture});
   EXPECT_EQ(rotary.status, 1);
   EXPECT_TRUE(Has(rotary.out, "problem: R1.dat line 2 is empty")) << rotary.out;
   EXPECT_TRUE(Has(rotary.out, "the motor list R2.dat")) << rotary.out;
@@ -363,7 +371,8 @@ TEST(MotorsizerCatalogTest, CheckNamesEveryFault) {
       "Inductance=10\nResistance=2\nForce_Constant=20\nBack_EMF_Constant=16\nCoil_Weight=2\nCoil_Length="
       "120\n"
       "Electrical_Cycle_Length=60\n";
-  db.Write("LinearMotorFamily.dat", "Good\r\nGood\r\nShared\r\n../Outside\r\nDDR-Family\r\nBad\xFF\r\n");
+  db.Write("LinearMotorFamily.dat",
+           "Good\r\nGood\r\nShared\r\n../Outside\r\nDDR-Family\r\nBad\xFF\r\n");
   db.Write("DDR-Family.dat", "Shared\n");
   db.Write("Good.dat", "A\n\nA\nB \nNoKey\nText\nMissing\nNoSection\n");
   db.Write("Shared.dat", "");

@@ -23,10 +23,16 @@ TEST(TerminalSafeTest, ControlCharactersAndBrokenBytesBecomeVisibleEscapes) {
       {"NUL", "A\0B"s, "A\\000B"},
       {"other C0 controls", "\x01\x1F", "\\001\\037"},
       {"DEL", "A\x7F", "A\\177"},
-      {"a C1 control (CSI)", "\xC2\x9B" "31m", "\\302\\23331m"},
+      {"a C1 control (CSI)",
+       "\xC2\x9B"
+       "31m",
+       "\\302\\23331m"},
       {"the first character after C1", "\xC2\xA0", "\xC2\xA0"},
       {"a backslash", "a\\033", "a\\\\033"},
-      {"a stray byte", "A\xFF" "B", "A\\377B"},
+      {"a stray byte",
+       "A\xFF"
+       "B",
+       "A\\377B"},
       {"a cut-off sequence", "\xE7\x9B", "\\347\\233"},
       {"an overlong form", "\xC0\xAF", "\\300\\257"},
       {"a four-byte character", "\xF0\x9F\x94\xA7", "\xF0\x9F\x94\xA7"},

@@ -26,11 +26,15 @@ class WithoutLinearPage final : public MainWindowControls {
   void InsertTab(int index, std::string_view text) override { window_.InsertTab(index, text); }
   void SelectTab(int index) override { window_.SelectTab(index); }
   std::string LanguageButtonCaption() const override { return window_.LanguageButtonCaption(); }
-  void SetLanguageButtonCaption(std::string_view caption) override { window_.SetLanguageButtonCaption(caption); }
+  void SetLanguageButtonCaption(std::string_view caption) override {
+    window_.SetLanguageButtonCaption(caption);
+  }
   PageControls* LinearPage() override { return nullptr; }
   PageControls* RotaryPage() override { return window_.RotaryPage(); }
   bool RotaryTabChosen() const override { return window_.RotaryTabChosen(); }
-  void SetMenuText(MenuItem item, std::string_view text) override { window_.SetMenuText(item, text); }
+  void SetMenuText(MenuItem item, std::string_view text) override {
+    window_.SetMenuText(item, text);
+  }
 
  private:
   HeadlessWindow& window_;

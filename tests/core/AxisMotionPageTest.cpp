@@ -19,9 +19,9 @@ const std::string kFixtureDatabase = std::string(ZOLT_FIXTURES_DIR) + "/pages/Da
 using Entries = std::vector<std::pair<ControlId, std::string>>;
 
 // The worked linear move: v = 1, a = 2, D = 1, 10 kg, 0.5 s dwell, 5 N friction.
-const Entries kWorkedMove = {{id::kMaxVelocityEntry, "1"}, {id::kMaxAccelerationEntry, "2"},
+const Entries kWorkedMove = {{id::kMaxVelocityEntry, "1"},    {id::kMaxAccelerationEntry, "2"},
                              {id::kTravelDistanceEntry, "1"}, {id::kPayloadMassEntry, "10"},
-                             {id::kDwellTimeEntry, "0.5"}, {id::kFrictionEntry, "5"}};
+                             {id::kDwellTimeEntry, "0.5"},    {id::kFrictionEntry, "5"}};
 
 struct Page {
   explicit Page(MotorKind kind, InterfaceLanguage language = InterfaceLanguage::English)
@@ -43,12 +43,17 @@ TEST(AxisMotionPageTest, NewRowsInBothLanguages) {
     std::vector<std::pair<ControlId, std::string>> texts;
   } cases[] = {
       {InterfaceLanguage::English,
-       {{id::kInclineLabel, "Incline Angle"}, {id::kSCurveLabel, "S-Curve"},
-        {id::kReturnMove, "Return Move"}, {id::kPeakAccelerationLabel, "Peak Acceleration"},
+       {{id::kInclineLabel, "Incline Angle"},
+        {id::kSCurveLabel, "S-Curve"},
+        {id::kReturnMove, "Return Move"},
+        {id::kPeakAccelerationLabel, "Peak Acceleration"},
         {id::kJerkLabel, "Jerk"}}},
       {InterfaceLanguage::Chinese,
-       {{id::kInclineLabel, "倾斜角度"}, {id::kSCurveLabel, "S曲线比例"}, {id::kReturnMove, "往返运动"},
-        {id::kPeakAccelerationLabel, "峰值加速度"}, {id::kJerkLabel, "加加速度"}}},
+       {{id::kInclineLabel, "倾斜角度"},
+        {id::kSCurveLabel, "S曲线比例"},
+        {id::kReturnMove, "往返运动"},
+        {id::kPeakAccelerationLabel, "峰值加速度"},
+        {id::kJerkLabel, "加加速度"}}},
   };
   for (const auto& c : cases) {
     const Page page(MotorKind::Linear, c.language);
@@ -66,20 +71,27 @@ TEST(AxisMotionPageTest, RangeChecksInTheirOrder) {
     Entries entries;
     std::string message;  // "" when the calculation goes through
   } cases[] = {
-      {"both limits of both entries pass", {{id::kInclineEntry, "-90"}, {id::kSCurveEntry, "100"}}, ""},
+      {"both limits of both entries pass",
+       {{id::kInclineEntry, "-90"}, {id::kSCurveEntry, "100"}},
+       ""},
       {"and their other ends", {{id::kInclineEntry, "90"}, {id::kSCurveEntry, "0"}}, ""},
       {"incline above 90", {{id::kInclineEntry, "90.001"}}, incline},
       {"incline below -90", {{id::kInclineEntry, "-91"}}, incline},
       {"incline beyond the double range", {{id::kInclineEntry, "1e999"}}, incline},
       {"S-curve below 0", {{id::kSCurveEntry, "-0.5"}}, sCurve},
       {"S-curve above 100", {{id::kSCurveEntry, "101"}}, sCurve},
-      {"incline is checked before the S-curve", {{id::kInclineEntry, "95"}, {id::kSCurveEntry, "101"}}, incline},
+      {"incline is checked before the S-curve",
+       {{id::kInclineEntry, "95"}, {id::kSCurveEntry, "101"}},
+       incline},
       {"the distance is checked before both",
-       {{id::kTravelDistanceEntry, ""}, {id::kInclineEntry, "95"}}, "Travel Distance is NOT defined！"},
+       {{id::kTravelDistanceEntry, ""}, {id::kInclineEntry, "95"}},
+       "Travel Distance is NOT defined！"},
       {"the payload is checked before both",
-       {{id::kPayloadMassEntry, ""}, {id::kSCurveEntry, "101"}}, "Payload Mass is NOT defined！"},
+       {{id::kPayloadMassEntry, ""}, {id::kSCurveEntry, "101"}},
+       "Payload Mass is NOT defined！"},
       {"the solver comes after both",
-       {{id::kMaxVelocityEntry, ""}, {id::kSCurveEntry, "101"}}, sCurve},
+       {{id::kMaxVelocityEntry, ""}, {id::kSCurveEntry, "101"}},
+       sCurve},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,7 +148,8 @@ TEST(AxisMotionPageTest, VerticalAxisCountsTheHoldingForce) {
   page.Enter({{id::kFrictionEntry, ""}, {id::kInclineEntry, "90"}});
   page.Calculate();
   const double Fg = 10 * 9.80665 * std::sin(90 * 3.1415926 / 180);
-  const double rms = std::sqrt(((20 + Fg) * (20 + Fg) + 2 * Fg * Fg + (Fg - 20) * (Fg - 20)) * 0.5 / 2);
+  const double rms =
+      std::sqrt(((20 + Fg) * (20 + Fg) + 2 * Fg * Fg + (Fg - 20) * (Fg - 20)) * 0.5 / 2);
   EXPECT_EQ(page.Text(id::kRequiredRms), FormatFixed3(rms));
   EXPECT_EQ(page.Text(id::kRequiredPeak), FormatFixed3(20 + Fg));
   EXPECT_EQ(page.Text(id::kInclineCalculated), "90.000");
@@ -157,16 +170,19 @@ TEST(AxisMotionPageTest, RotaryPageWithSCurveAndReturn) {
   page.window.Controls().SetChecked(id::kTriangular, false);
   page.window.Controls().SetChecked(id::kTrapezoidal, true);
   page.window.Page().OnTrapezoidalClicked();
-  page.Enter({{id::kMaxVelocityEntry, "180"}, {id::kMaxAccelerationEntry, "360"},
-              {id::kRotationAngleEntry, "180"}, {id::kPayloadInertiaCalculated, "0.5"},
-              {id::kDwellTimeEntry, "0.5"}, {id::kSCurveEntry, "50"}});
+  page.Enter({{id::kMaxVelocityEntry, "180"},
+              {id::kMaxAccelerationEntry, "360"},
+              {id::kRotationAngleEntry, "180"},
+              {id::kPayloadInertiaCalculated, "0.5"},
+              {id::kDwellTimeEntry, "0.5"},
+              {id::kSCurveEntry, "50"}});
   page.window.Controls().SetChecked(id::kReturnMove, true);
   page.Calculate();
   ASSERT_TRUE(page.Controls().Messages().empty());
   // 0.5 s to accelerate, cruise and brake each, then the dwell; and all of it back again.
   EXPECT_EQ(page.Text(id::kCycleTime), "4.000");
   EXPECT_EQ(page.Text(id::kPeakAcceleration), "480.000");  // 360 / (1 - 0.25), deg/s/s
-  EXPECT_EQ(page.Text(id::kJerk), "3840.000");              // over Tj = 0.125 s, deg/s/s/s
+  EXPECT_EQ(page.Text(id::kJerk), "3840.000");             // over Tj = 0.125 s, deg/s/s/s
   EXPECT_EQ(page.Text(id::kSCurveCalculated), "50.000");
   EXPECT_EQ(page.Text(id::kInclineEntry), "");
   // Velocity in deg/s, below zero on the way back.

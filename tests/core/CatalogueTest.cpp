@@ -21,7 +21,8 @@ namespace zolt {
 namespace {
 
 const std::string kCatalogue = ZOLT_CATALOGUE_DIR;
-const std::string kGbkFamily = "\u76F4\u7EBF\u7535\u673A\u7D27\u51D1\u7CFB\u5217";  // 直线电机紧凑系列
+const std::string kGbkFamily =
+    "\u76F4\u7EBF\u7535\u673A\u7D27\u51D1\u7CFB\u5217";  // 直线电机紧凑系列
 
 std::vector<std::string> ReadList(std::string_view name) {
   std::vector<std::string> entries;
@@ -67,7 +68,8 @@ TEST(CatalogueTest, EveryListedMotorHasACompleteConsistentFile) {
       for (const std::string& motor : motors) {
         EXPECT_TRUE(motorNames.insert(motor).second) << motor << " is listed twice";
         const CataloguePath path = DatabasePath(kCatalogue, motor, kMotorExtension);
-        ASSERT_TRUE(std::filesystem::is_regular_file(path.folder + "/" + path.relative)) << path.relative;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path.folder + "/" + path.relative))
+            << path.relative;
         const MotorRecord record = ReadMotorRecord(path, kind.kind);
         for (std::size_t i = 0; i < record.texts.size(); ++i) {
           EXPECT_TRUE(IsPlainDecimal(record.texts[i]))
@@ -81,12 +83,14 @@ TEST(CatalogueTest, EveryListedMotorHasACompleteConsistentFile) {
         EXPECT_LE(record.peakRating, 4.5 * record.continuousRating) << motor;
         EXPECT_NEAR(record.forceConstant / record.backEmfConstant, 1.2247, 0.02) << motor;
         const double continuousCurrent = TextToNumber(record.texts[2]);
-        EXPECT_NEAR(continuousCurrent * record.forceConstant / record.continuousRating, 1.0, 0.01) << motor;
+        EXPECT_NEAR(continuousCurrent * record.forceConstant / record.continuousRating, 1.0, 0.01)
+            << motor;
         if (kind.kind == MotorKind::Linear) {
           EXPECT_GE(record.cycleLengthOrPoles, 30.0) << motor;
           EXPECT_LE(record.cycleLengthOrPoles, 100.0) << motor;
         } else {
-          EXPECT_EQ(static_cast<int>(record.cycleLengthOrPoles) % 2, 0) << motor << ": poles pair up";
+          EXPECT_EQ(static_cast<int>(record.cycleLengthOrPoles) % 2, 0)
+              << motor << ": poles pair up";
         }
       }
     }
@@ -109,7 +113,9 @@ TEST(CatalogueTest, FamilyNamesCannotBeMistakenForOtherLists) {
 class EnvironmentLocale {
  public:
   explicit EnvironmentLocale(const char* name)
-      : savedLocale_(std::setlocale(LC_ALL, nullptr)), savedLang_(Get("LANG")), savedLcAll_(Get("LC_ALL")) {
+      : savedLocale_(std::setlocale(LC_ALL, nullptr)),
+        savedLang_(Get("LANG")),
+        savedLcAll_(Get("LC_ALL")) {
     setenv("LANG", name, 1);
     setenv("LC_ALL", name, 1);
     adopted_ = std::setlocale(LC_ALL, "") != nullptr;
@@ -143,13 +149,17 @@ class EnvironmentLocale {
 TEST(CatalogueTest, GbkNamedFamilyLoadsWhateverTheLocale) {
   // The family list holds the name as GBK bytes, so the shipped catalogue exercises decoding.
   std::ifstream listFile(std::string(kCatalogue) + "/LinearMotorFamily.dat", std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(listFile), std::istreambuf_iterator<char>()};
-  EXPECT_NE(bytes.find("\xD6\xB1\xCF\xDF\xB5\xE7\xBB\xFA\xBD\xF4\xB4\xD5\xCF\xB5\xC1\xD0"), std::string::npos);
+  const std::string bytes{std::istreambuf_iterator<char>(listFile),
+                          std::istreambuf_iterator<char>()};
+  EXPECT_NE(bytes.find("\xD6\xB1\xCF\xDF\xB5\xE7\xBB\xFA\xBD\xF4\xB4\xD5\xCF\xB5\xC1\xD0"),
+            std::string::npos);
   EXPECT_EQ(bytes.find(kGbkFamily), std::string::npos);
 
-  for (const char* locale : {"C", "POSIX", "C.UTF-8", "de_DE.UTF-8", "zh_CN.GBK", "en_US.ISO-8859-1"}) {
+  for (const char* locale :
+       {"C", "POSIX", "C.UTF-8", "de_DE.UTF-8", "zh_CN.GBK", "en_US.ISO-8859-1"}) {
     const EnvironmentLocale environment(locale);
-    ASSERT_TRUE(environment.Adopted()) << "the " << locale << " locale is missing; scripts/setup.sh generates it";
+    ASSERT_TRUE(environment.Adopted())
+        << "the " << locale << " locale is missing; scripts/setup.sh generates it";
     const std::vector<std::string> families = ReadList(kLinearFamilyListName);
     ASSERT_EQ(std::count(families.begin(), families.end(), kGbkFamily), 1) << locale;
     const std::vector<std::string> motors = ReadList(kGbkFamily);

@@ -17,8 +17,8 @@ const std::string kFixtures = ZOLT_FIXTURES_DIR "/database";
 TEST(DatabaseMotorRecordTest, ReadsALinearMotorWithItsQuirks) {
   const MotorRecord record =
       ReadMotorRecord(DatabasePath(kFixtures, "ZFX-LINEAR", kMotorExtension), MotorKind::Linear);
-  const std::array<std::string, 11> texts = {"120.5 N", "480", "2.5", "10", "", "3.2", "48.2",
-                                             "39.5 V/(m/s)", "1,5", "150", "32"};
+  const std::array<std::string, 11> texts = {"120.5 N", "480",          "2.5", "10",  "",  "3.2",
+                                             "48.2",    "39.5 V/(m/s)", "1,5", "150", "32"};
   EXPECT_EQ(record.texts, texts);
   EXPECT_EQ(record.continuousRating, 120.5);
   EXPECT_EQ(record.peakRating, 480.0);
@@ -33,8 +33,8 @@ TEST(DatabaseMotorRecordTest, ReadsALinearMotorWithItsQuirks) {
 TEST(DatabaseMotorRecordTest, ReadsARotaryMotor) {
   const MotorRecord record =
       ReadMotorRecord(DatabasePath(kFixtures, "ZFX-ROTARY", kMotorExtension), MotorKind::Rotary);
-  const std::array<std::string, 11> texts = {"12", "36", "3.1", "9.3", "6.5", "2.1", "3.87",
-                                             "3.16", "0.0042", "150", "22"};
+  const std::array<std::string, 11> texts = {"12",   "36",   "3.1",    "9.3", "6.5", "2.1",
+                                             "3.87", "3.16", "0.0042", "150", "22"};
   EXPECT_EQ(record.texts, texts);
   EXPECT_EQ(record.continuousRating, 12.0);
   EXPECT_EQ(record.peakRating, 36.0);
@@ -58,8 +58,10 @@ TEST(DatabaseMotorRecordTest, KeysOfTheOtherKindAreNotRead) {
 TEST(DatabaseMotorRecordTest, AMotorWithoutFileReadsEmptyAndZero) {
   for (const MotorKind kind : {MotorKind::Linear, MotorKind::Rotary}) {
     SCOPED_TRACE(kind == MotorKind::Linear ? "linear" : "rotary");
-    const MotorRecord record = ReadMotorRecord(DatabasePath(kFixtures, "--Any--", kMotorExtension), kind);
-    for (std::size_t i = 0; i < record.texts.size(); ++i) EXPECT_EQ(record.texts[i], "") << MotorKeys(kind)[i];
+    const MotorRecord record =
+        ReadMotorRecord(DatabasePath(kFixtures, "--Any--", kMotorExtension), kind);
+    for (std::size_t i = 0; i < record.texts.size(); ++i)
+      EXPECT_EQ(record.texts[i], "") << MotorKeys(kind)[i];
     EXPECT_EQ(record.continuousRating, 0.0);
     EXPECT_EQ(record.peakRating, 0.0);
     EXPECT_EQ(record.movingLoad, 0.0);
@@ -75,8 +77,8 @@ TEST(DatabaseMotorRecordTest, BlanksAroundAListedNameArePartOfTheFileName) {
   std::vector<std::string> motors;
   ASSERT_TRUE(ReadListFile(DatabasePath(folder.Path(), "Family", kListExtension), motors));
   ASSERT_EQ(motors, std::vector<std::string>{" M1 "});
-  const MotorRecord record =
-      ReadMotorRecord(DatabasePath(folder.Path(), motors.front(), kMotorExtension), MotorKind::Linear);
+  const MotorRecord record = ReadMotorRecord(
+      DatabasePath(folder.Path(), motors.front(), kMotorExtension), MotorKind::Linear);
   EXPECT_EQ(record.continuousRating, 5.0);
 }
 

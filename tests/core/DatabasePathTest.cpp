@@ -33,7 +33,8 @@ TEST(DatabasePathTest, ProgramFolderIsTheTestExecutablesFolder) {
   const std::string& folder = ProgramFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '/');
-  EXPECT_EQ(std::filesystem::path(folder), std::filesystem::canonical("/proc/self/exe").parent_path());
+  EXPECT_EQ(std::filesystem::path(folder),
+            std::filesystem::canonical("/proc/self/exe").parent_path());
   EXPECT_EQ(&ProgramFolder(), &folder) << "derived once";
   EXPECT_EQ(DefaultDatabaseFolder(), folder + "/Database");
 }

@@ -18,20 +18,21 @@ TEST(DatabaseTextDecodingTest, TellsWellFormedUtf8) {
       {"", true},
       {"Motor 12.5", true},
       {"\u76F4\u7EBF", true},
-      {"\xC2\xB2", true},                  // U+00B2
-      {"\xF0\x9F\x98\x80", true},          // U+1F600
-      {"\xF4\x8F\xBF\xBF", true},          // U+10FFFF
-      {"\xD6\xB1\xCF\xDF", false},         // GBK for U+76F4 U+7EBF
-      {"\xC0\x80", false},                 // overlong NUL
-      {"\xE0\x80\x80", false},             // overlong three-byte form
-      {"\xF0\x80\x80\x80", false},         // overlong four-byte form
-      {"\xED\xA0\x80", false},             // surrogate
-      {"\xF4\x90\x80\x80", false},         // above U+10FFFF
-      {"\xE7\x9B", false},                 // cut short
-      {"\x80", false},                     // continuation without lead
+      {"\xC2\xB2", true},           // U+00B2
+      {"\xF0\x9F\x98\x80", true},   // U+1F600
+      {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+      {"\xD6\xB1\xCF\xDF", false},  // GBK for U+76F4 U+7EBF
+      {"\xC0\x80", false},          // overlong NUL
+      {"\xE0\x80\x80", false},      // overlong three-byte form
+      {"\xF0\x80\x80\x80", false},  // overlong four-byte form
+      {"\xED\xA0\x80", false},      // surrogate
+      {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+      {"\xE7\x9B", false},          // cut short
+      {"\x80", false},              // continuation without lead
       {"\xFF", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(std::string(c.bytes));
+  for (const auto& c : cases)
+    EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(std::string(c.bytes));
 }
 
 TEST(DatabaseTextDecodingTest, DecodesUtf16) {
@@ -44,10 +45,10 @@ TEST(DatabaseTextDecodingTest, DecodesUtf16) {
       {"\0A"s, true, "A"},
       {"\xF4\x76\xBF\x7E", false, "\u76F4\u7EBF"},
       {"\xD8\x3D\xDE\x00"s, true, "\U0001F600"},  // a surrogate pair
-      {"\xD8\x3D\x00\x41"s, true, "\uFFFDA"},    // high surrogate without its low half
-      {"\xDE\x00\x00\x41"s, true, "\uFFFDA"},    // low surrogate alone
-      {"\xD8\x3D", true, "\uFFFD"},              // high surrogate at the end
-      {"A\0B"s, false, "A\uFFFD"},               // odd last byte
+      {"\xD8\x3D\x00\x41"s, true, "\uFFFDA"},     // high surrogate without its low half
+      {"\xDE\x00\x00\x41"s, true, "\uFFFDA"},     // low surrogate alone
+      {"\xD8\x3D", true, "\uFFFD"},               // high surrogate at the end
+      {"A\0B"s, false, "A\uFFFD"},                // odd last byte
       {"", false, ""},
   };
   for (const auto& c : cases) {
@@ -66,7 +67,8 @@ TEST(DatabaseTextDecodingTest, DecodesCp936) {
     gbk += "\xB5\xE7";
     expected += "\u7535";
   }
-  EXPECT_TRUE(DecodeCp936(gbk + "\xB5") == expected + "\uFFFD") << "output beyond one conversion buffer";
+  EXPECT_TRUE(DecodeCp936(gbk + "\xB5") == expected + "\uFFFD")
+      << "output beyond one conversion buffer";
 }
 
 TEST(DatabaseTextDecodingTest, FirstCharactersNeverSplitsACharacter) {

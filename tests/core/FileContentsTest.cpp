@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "support/ScratchFolder.h"
 #include "database/FileContents.h"
 #include "database/ListFile.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt {
 namespace {
@@ -30,11 +30,15 @@ std::optional<std::uint64_t> ProcValue(const std::string& file, std::string_view
 }
 
 // Bytes this thread has had from read() and kindred calls, whatever the file.
-std::optional<std::uint64_t> BytesReadByThisThread() { return ProcValue("/proc/thread-self/io", "rchar:"); }
+std::optional<std::uint64_t> BytesReadByThisThread() {
+  return ProcValue("/proc/thread-self/io", "rchar:");
+}
 
 // The peak resident memory since it was last reset, in KiB; resetting makes it the current size.
 std::optional<std::uint64_t> PeakResidentKiB() { return ProcValue("/proc/self/status", "VmHWM:"); }
-bool ResetPeakResident() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5" << std::flush); }
+bool ResetPeakResident() {
+  return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5" << std::flush);
+}
 
 TEST(FileContentsTest, ListOverTheLimitIsRefusedWithoutBeingRead) {
   // A sparse 100 MB file costs nothing to make; read, it would fill memory with 64 MiB of zeros

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "WithoutRootPrivileges.h"
-#include "database/TextDecoding.h"
 #include "controls/ControlIds.h"
+#include "database/TextDecoding.h"
 #include "support/MemoryPage.h"
 #include "support/ScratchFolder.h"
 
@@ -42,12 +42,13 @@ const std::string kMotorText =
     "Coil_Weight=2\nCoil_Length=120\nElectrical_Cycle_Length=60\n";
 
 constexpr std::array<ControlId, 10> kMotorFields = {
-    ids::kContinuousRating, ids::kPeakRating, ids::kContinuousCurrent, ids::kPeakCurrent, ids::kInductance,
-    ids::kResistance,       ids::kForceConstant, ids::kBackEmf,       ids::kCoilWeight,  ids::kCoilLength};
+    ids::kContinuousRating, ids::kPeakRating, ids::kContinuousCurrent, ids::kPeakCurrent,
+    ids::kInductance,       ids::kResistance, ids::kForceConstant,     ids::kBackEmf,
+    ids::kCoilWeight,       ids::kCoilLength};
 
-constexpr std::array<ControlId, 5> kApplicationFields = {ids::kSafetyRmsLinear, ids::kSafetyPeakLinear,
-                                                         ids::kAppContinuousCurrent, ids::kAppPeakCurrent,
-                                                         ids::kBusVoltage};
+constexpr std::array<ControlId, 5> kApplicationFields = {
+    ids::kSafetyRmsLinear, ids::kSafetyPeakLinear, ids::kAppContinuousCurrent, ids::kAppPeakCurrent,
+    ids::kBusVoltage};
 
 // ASCII text as UTF-16, with or without its byte-order mark.
 std::string Utf16(std::string_view ascii, bool bigEndian, bool withBom) {
@@ -84,7 +85,9 @@ std::size_t LineCount(std::string_view bytes) {
 // be committed: FIFOs, links, huge files.
 class HostileCatalogue {
  public:
-  HostileCatalogue() : database_(scratch_.Path() + "/Database") { EXPECT_EQ(mkdir(database_.c_str(), 0755), 0); }
+  HostileCatalogue() : database_(scratch_.Path() + "/Database") {
+    EXPECT_EQ(mkdir(database_.c_str(), 0755), 0);
+  }
   HostileCatalogue(const HostileCatalogue&) = delete;
   HostileCatalogue& operator=(const HostileCatalogue&) = delete;
   ~HostileCatalogue() {
@@ -94,7 +97,9 @@ class HostileCatalogue {
   const std::string& Database() const { return database_; }
   std::string PathOf(std::string_view name) const { return database_ + "/" + std::string(name); }
 
-  void File(std::string_view name, std::string_view bytes) const { scratch_.Write("Database/" + std::string(name), bytes); }
+  void File(std::string_view name, std::string_view bytes) const {
+    scratch_.Write("Database/" + std::string(name), bytes);
+  }
   // A file beside the catalogue folder, outside it; returns its full path.
   std::string Outside(std::string_view name, std::string_view bytes) const {
     return scratch_.Write(std::string(name), bytes);
@@ -102,7 +107,9 @@ class HostileCatalogue {
   void OutsideFolder(std::string_view name) const {
     EXPECT_EQ(mkdir((scratch_.Path() + "/" + std::string(name)).c_str(), 0700), 0) << name;
   }
-  void Folder(std::string_view name) const { EXPECT_EQ(mkdir(PathOf(name).c_str(), 0700), 0) << name; }
+  void Folder(std::string_view name) const {
+    EXPECT_EQ(mkdir(PathOf(name).c_str(), 0700), 0) << name;
+  }
   void Link(std::string_view name, const std::string& target) const {
     EXPECT_EQ(symlink(target.c_str(), PathOf(name).c_str()), 0) << name;
   }
@@ -144,18 +151,24 @@ struct UnreadableCase {
 
 const UnreadableCase kUnreadableFiles[] = {
     {"a directory", [](HostileCatalogue& c, std::string_view name) { c.Folder(name); }},
-    {"a FIFO whose writer never writes", [](HostileCatalogue& c, std::string_view name) { c.WaitingFifo(name); }},
+    {"a FIFO whose writer never writes",
+     [](HostileCatalogue& c, std::string_view name) { c.WaitingFifo(name); }},
     {"a symbolic link loop",
      [](HostileCatalogue& c, std::string_view name) {
        c.Link(name, "loop-b");
        c.Link("loop-b", std::string(name));
      }},
-    {"a link to itself", [](HostileCatalogue& c, std::string_view name) { c.Link(name, std::string(name)); }},
-    {"a dangling link", [](HostileCatalogue& c, std::string_view name) { c.Link(name, "nowhere"); }},
-    {"a link to an endless device", [](HostileCatalogue& c, std::string_view name) { c.Link(name, "/dev/zero"); }},
+    {"a link to itself",
+     [](HostileCatalogue& c, std::string_view name) { c.Link(name, std::string(name)); }},
+    {"a dangling link",
+     [](HostileCatalogue& c, std::string_view name) { c.Link(name, "nowhere"); }},
+    {"a link to an endless device",
+     [](HostileCatalogue& c, std::string_view name) { c.Link(name, "/dev/zero"); }},
     // Were they followed, the file outside would read as a list of its lines, or as a motor.
     {"an absolute link to a file outside the folder",
-     [](HostileCatalogue& c, std::string_view name) { c.Link(name, c.Outside("outside", kMotorText)); }},
+     [](HostileCatalogue& c, std::string_view name) {
+       c.Link(name, c.Outside("outside", kMotorText));
+     }},
     {"a relative link that climbs out of the folder",
      [](HostileCatalogue& c, std::string_view name) {
        c.Outside("outside", kMotorText);
@@ -164,14 +177,19 @@ const UnreadableCase kUnreadableFiles[] = {
 };
 
 // A file that claims the size but holds no data blocks: nothing to write, much to read.
-void MakeSparseTebibyte(HostileCatalogue& c, std::string_view name) { c.SparseFile(name, 1LL << 40); }
+void MakeSparseTebibyte(HostileCatalogue& c, std::string_view name) {
+  c.SparseFile(name, 1LL << 40);
+}
 
 TEST(HostileCatalogueTest, FamilyListThatCannotBeReadLeavesBothListsEmpty) {
   std::vector<UnreadableCase> cases(std::begin(kUnreadableFiles), std::end(kUnreadableFiles));
-  cases.push_back({"the catalogue folder a link loop", [](HostileCatalogue& c, std::string_view) { c.FolderIsLinkLoop(); }});
-  cases.push_back({"the catalogue folder a file", [](HostileCatalogue& c, std::string_view) { c.FolderIsFile(); }});
+  cases.push_back({"the catalogue folder a link loop",
+                   [](HostileCatalogue& c, std::string_view) { c.FolderIsLinkLoop(); }});
+  cases.push_back({"the catalogue folder a file",
+                   [](HostileCatalogue& c, std::string_view) { c.FolderIsFile(); }});
   for (const MotorKind kind : {MotorKind::Linear, MotorKind::Rotary}) {
-    const std::string familyList = kind == MotorKind::Linear ? "LinearMotorFamily.dat" : "DDR-Family.dat";
+    const std::string familyList =
+        kind == MotorKind::Linear ? "LinearMotorFamily.dat" : "DDR-Family.dat";
     for (const UnreadableCase& c : cases) {
       SCOPED_TRACE(familyList + ": " + c.what);
       HostileCatalogue catalogue;
@@ -285,7 +303,8 @@ TEST(HostileCatalogueTest, MotorListOfHostileBytesIsSearchedLikeAnyOther) {
 }
 
 TEST(HostileCatalogueTest, ListTooLargeToReadIsRefusedAndThePageSaysSo) {
-  const std::vector<std::string> kTooLarge = {"A motor family or motor list is larger than 64 MiB and can NOT be read！"};
+  const std::vector<std::string> kTooLarge = {
+      "A motor family or motor list is larger than 64 MiB and can NOT be read！"};
   const struct {
     const char* what;
     MotorKind kind;
@@ -296,7 +315,11 @@ TEST(HostileCatalogueTest, ListTooLargeToReadIsRefusedAndThePageSaysSo) {
       {"linear family list of 1 TiB", MotorKind::Linear, "LinearMotorFamily.dat", 1LL << 40, {}},
       {"rotary family list of 1 TiB", MotorKind::Rotary, "DDR-Family.dat", 1LL << 40, {}},
       {"motor list of 1 TiB", MotorKind::Linear, "F.dat", 1LL << 40, {"Other", "F"}},
-      {"motor list one byte over 64 MiB", MotorKind::Linear, "F.dat", 64 * 1024 * 1024 + 1, {"Other", "F"}},
+      {"motor list one byte over 64 MiB",
+       MotorKind::Linear,
+       "F.dat",
+       64 * 1024 * 1024 + 1,
+       {"Other", "F"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -435,10 +458,13 @@ TEST(HostileCatalogueTest, MotorFileThatCannotBeReadCountsAsEmpty) {
   const auto withContent = [](std::string bytes) {
     return [bytes](HostileCatalogue& c, std::string_view name) { c.File(name, bytes); };
   };
-  cases.push_back({"larger than 4 MiB", withContent(kMotorText + ";" + std::string(5 * 1024 * 1024, 'z'))});
+  cases.push_back(
+      {"larger than 4 MiB", withContent(kMotorText + ";" + std::string(5 * 1024 * 1024, 'z'))});
   cases.push_back({"a sparse file of 1 TiB", MakeSparseTebibyte});
-  cases.push_back({"the section missing", withContent("[Motor]\n" + kMotorText.substr(kMotorText.find('\n') + 1))});
-  cases.push_back({"keys before any section", withContent(kMotorText.substr(kMotorText.find('\n') + 1))});
+  cases.push_back({"the section missing",
+                   withContent("[Motor]\n" + kMotorText.substr(kMotorText.find('\n') + 1))});
+  cases.push_back(
+      {"keys before any section", withContent(kMotorText.substr(kMotorText.find('\n') + 1))});
   cases.push_back({"UTF-16 without byte-order mark", withContent(Utf16(kMotorText, false, false))});
   cases.push_back({"empty", withContent("")});
   for (const UnreadableCase& c : cases) {
@@ -456,7 +482,8 @@ TEST(HostileCatalogueTest, MotorFileThatCannotBeReadCountsAsEmpty) {
     // Checked alone, M has no ratings; it is evaluated with the payload alone and fails.
     page.page.OnCalculateMotor();
     EXPECT_EQ(page.controls.Messages(), std::vector<std::string>{kNotSuitable});
-    EXPECT_EQ(page.controls.Text(ids::kSafetyPeakLinear), "32.500");  // 1.3 x (10 kg x 2 m/s^2 + 5 N)
+    EXPECT_EQ(page.controls.Text(ids::kSafetyPeakLinear),
+              "32.500");  // 1.3 x (10 kg x 2 m/s^2 + 5 N)
     EXPECT_EQ(page.controls.ListCount(ids::kSuitableMotors), 0);
 
     // Searched, the family has nothing suitable.
@@ -476,17 +503,19 @@ TEST(HostileCatalogueTest, MotorFileInAnyReadableShapeActsLikeThePlainFile) {
   } cases[] = {
       {"UTF-16 little endian", Utf16(kMotorText, false, true)},
       {"UTF-16 big endian", Utf16(kMotorText, true, true)},
-      {"UTF-8 byte-order mark and CR LF",
-       "\xEF\xBB\xBF[Motor_Parameters]\r\n" + [&] {
-         std::string crlf;
-         for (const char ch : body) crlf += ch == '\n' ? "\r\n" : std::string(1, ch);
-         return crlf;
-       }()},
+      {"UTF-8 byte-order mark and CR LF", "\xEF\xBB\xBF[Motor_Parameters]\r\n" +
+                                              [&] {
+                                                std::string crlf;
+                                                for (const char ch : body)
+                                                  crlf += ch == '\n' ? "\r\n" : std::string(1, ch);
+                                                return crlf;
+                                              }()},
       // The first section of the name and the first line of a key win; later ones would fail M.
       {"repeated sections and keys",
        "[motor_parameters]\nContinuous_Force=30\nCONTINUOUS_FORCE=1\n" + body +
            "Peak_Force=1\n[Other]\nPeak_Force=1\n[Motor_Parameters]\nContinuous_Force=1\nPeak_Force=1\n"},
-      {"a 1 MB value in between", "[Motor_Parameters]\nNote=" + std::string(1024 * 1024, 'n') + "\n" + body},
+      {"a 1 MB value in between",
+       "[Motor_Parameters]\nNote=" + std::string(1024 * 1024, 'n') + "\n" + body},
   };
 
   // Selected alone, then found by a search and chosen from the suitable motors.
@@ -548,7 +577,8 @@ TEST(HostileCatalogueTest, FamilyListNamingItselfListsItsOwnLines) {
 
   MemoryPage linear(MotorKind::Linear, catalogue.Database());
   EXPECT_EQ(linear.controls.Text(ids::kMotorFamily), "LinearMotorFamily");
-  EXPECT_EQ(linear.controls.ListEntries(ids::kSelectedMotor), (Entries{"F", "LinearMotorFamily", "--Any--"}));
+  EXPECT_EQ(linear.controls.ListEntries(ids::kSelectedMotor),
+            (Entries{"F", "LinearMotorFamily", "--Any--"}));
   linear.EnterWorkedLinearMove();
   linear.page.OnCalculateMotor();  // neither name has a motor file
   EXPECT_EQ(linear.controls.Messages(), std::vector<std::string>{kNoSuitableMotors});
@@ -575,7 +605,8 @@ TEST(HostileCatalogueTest, FilesWithoutReadPermissionCountAsMissing) {
     catalogue.File("LinearMotorFamily.dat", "Other\nF\n");
     catalogue.File("F.dat", "M\n");
     catalogue.File("M.mtr", kMotorText);
-    const std::string locked = std::string(c.locked).empty() ? catalogue.Database() : catalogue.PathOf(c.locked);
+    const std::string locked =
+        std::string(c.locked).empty() ? catalogue.Database() : catalogue.PathOf(c.locked);
     ASSERT_EQ(chmod(locked.c_str(), 0), 0);
     {
       const testing::WithoutRootPrivileges asAnyUser;

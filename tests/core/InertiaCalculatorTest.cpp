@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "inertia/InertiaCalculator.h"
 #include "controls/InertiaControlIds.h"
 #include "controls/MemoryControls.h"
+#include "inertia/InertiaCalculator.h"
 
 namespace zolt {
 namespace {
@@ -51,10 +51,8 @@ class InertiaCalculatorTest : public testing::Test {
   std::array<MemoryControls, kShapeKindCount> pages;
   MemoryControls rotary;
   RecordingView view;
-  InertiaCalculator calculator{controls,
-                               {&pages[0], &pages[1], &pages[2], &pages[3], &pages[4], &pages[5]},
-                               view,
-                               rotary};
+  InertiaCalculator calculator{
+      controls, {&pages[0], &pages[1], &pages[2], &pages[3], &pages[4], &pages[5]}, view, rotary};
 };
 
 TEST_F(InertiaCalculatorTest, OpensOnTheSolidCylinderWithEveryPageReady) {
@@ -83,23 +81,46 @@ TEST_F(InertiaCalculatorTest, CalculateShowsTheSelectedShapesInertiaOrItsMessage
   };
   const Case cases[] = {
       {"all fields empty", ShapeKind::SolidCylinder, {}, "0.000", nullptr},
-      {"solid cylinder", ShapeKind::SolidCylinder, {{id::kOuterDiameter, "0.1"}, {id::kMass, "2"}},
-       "0.002500", nullptr},  // below 1: four significant digits
-      {"sphere", ShapeKind::Sphere, {{id::kDiameter, "0.2"}, {id::kMass, "10"}}, "0.04000", nullptr},
-      // The example: "0.000" used to stand for it, which the rotary page refused.
-      {"small cylinder", ShapeKind::SolidCylinder, {{id::kOuterDiameter, "0.08"}, {id::kMass, "0.3"}},
-       "0.0002400", nullptr},
-      {"large cylinder", ShapeKind::SolidCylinder, {{id::kOuterDiameter, "2"}, {id::kMass, "10"}}, "5.000",
+      {"solid cylinder",
+       ShapeKind::SolidCylinder,
+       {{id::kOuterDiameter, "0.1"}, {id::kMass, "2"}},
+       "0.002500",
+       nullptr},  // below 1: four significant digits
+      {"sphere",
+       ShapeKind::Sphere,
+       {{id::kDiameter, "0.2"}, {id::kMass, "10"}},
+       "0.04000",
        nullptr},
-      {"equal diameters", ShapeKind::HollowCylinder,
-       {{id::kOuterDiameter, "0.1"}, {id::kInnerDiameter, "0.1"}, {id::kMass, "5"}}, "0.000",
+      // The example: "0.000" used to stand for it, which the rotary page refused.
+      {"small cylinder",
+       ShapeKind::SolidCylinder,
+       {{id::kOuterDiameter, "0.08"}, {id::kMass, "0.3"}},
+       "0.0002400",
+       nullptr},
+      {"large cylinder",
+       ShapeKind::SolidCylinder,
+       {{id::kOuterDiameter, "2"}, {id::kMass, "10"}},
+       "5.000",
+       nullptr},
+      {"equal diameters",
+       ShapeKind::HollowCylinder,
+       {{id::kOuterDiameter, "0.1"}, {id::kInnerDiameter, "0.1"}, {id::kMass, "5"}},
+       "0.000",
        "The Inner Diameter should be less than the Outer Diameter!"},
-      {"hollow cylinder left empty", ShapeKind::HollowCylinder, {}, "0.000",
+      {"hollow cylinder left empty",
+       ShapeKind::HollowCylinder,
+       {},
+       "0.000",
        "The Inner Diameter should be less than the Outer Diameter!"},
-      {"frustum", ShapeKind::FrustumCone,
-       {{id::kBaseRadius, "0.1"}, {id::kTopRadius, "0.05"}, {id::kMass, "2"}}, "0.006643", nullptr},
-      {"frustum upside down", ShapeKind::FrustumCone,
-       {{id::kBaseRadius, "0.05"}, {id::kTopRadius, "0.1"}, {id::kMass, "2"}}, "0.000",
+      {"frustum",
+       ShapeKind::FrustumCone,
+       {{id::kBaseRadius, "0.1"}, {id::kTopRadius, "0.05"}, {id::kMass, "2"}},
+       "0.006643",
+       nullptr},
+      {"frustum upside down",
+       ShapeKind::FrustumCone,
+       {{id::kBaseRadius, "0.05"}, {id::kTopRadius, "0.1"}, {id::kMass, "2"}},
+       "0.000",
        "The Top Radius should be less than the Base Radius!"},
   };
   for (const Case& c : cases) {
@@ -161,9 +182,10 @@ TEST_F(InertiaCalculatorTest, AcceptCarriesWhateverTheResultFieldHolds) {
     const char* carried;
   };
   const Case cases[] = {
-      {"0.25", "0.2500"},   {"abc", "0.000"},          {"", "0.000"},       {" 1.5e-1 Kg-m^2", "0.1500"},
-      {"12,5", "12.000"},   {"-0.0001", "-0.0001000"}, {"0.0025", "0.002500"}, {"0.000384", "0.0003840"},
-      {"0.99996", "1.000"}, {"1234.5678", "1234.568"},
+      {"0.25", "0.2500"},           {"abc", "0.000"},          {"", "0.000"},
+      {" 1.5e-1 Kg-m^2", "0.1500"}, {"12,5", "12.000"},        {"-0.0001", "-0.0001000"},
+      {"0.0025", "0.002500"},       {"0.000384", "0.0003840"}, {"0.99996", "1.000"},
+      {"1234.5678", "1234.568"},
   };
   int accepted = 0;
   for (const Case& c : cases) {

@@ -17,7 +17,9 @@ using namespace std::string_literals;
 // A default that no case expects as a value, so "missing" and "empty" stay apart.
 constexpr std::string_view kDefault = "<default>";
 
-CataloguePath In(const testing::ScratchFolder& folder, std::string name) { return {folder.Path(), std::move(name)}; }
+CataloguePath In(const testing::ScratchFolder& folder, std::string name) {
+  return {folder.Path(), std::move(name)};
+}
 
 // UTF-16 bytes with their byte-order mark.
 std::string Utf16WithBom(std::u16string_view text, bool bigEndian) {
@@ -48,7 +50,8 @@ TEST(IniFileTest, ReadsValuesLikeThePrivateProfileReader) {
       {"text after the brackets", "[Motor_Parameters] ; motor\nK=4\n", "K", "4"},
       {"bracket never closed", "[Motor_Parameters\nK=5\n", "K", "5"},
       {"longer section name", "[Motor_Parameters2]\nK=6\n", "K", kDefault.data()},
-      {"blanks around key and value", "[Motor_Parameters]\n  K \t=  12.5 mH \t\r\n", "K", "12.5 mH"},
+      {"blanks around key and value", "[Motor_Parameters]\n  K \t=  12.5 mH \t\r\n", "K",
+       "12.5 mH"},
       {"double quotes", "[Motor_Parameters]\nK=\" 12 \"\n", "K", " 12 "},
       {"single quotes", "[Motor_Parameters]\nK = '12' \n", "K", "12"},
       {"quotes that do not match", "[Motor_Parameters]\nK=\"12'\n", "K", "\"12'"},
@@ -58,12 +61,14 @@ TEST(IniFileTest, ReadsValuesLikeThePrivateProfileReader) {
       {"empty value is not missing", "[Motor_Parameters]\nK=\nK=2\n", "K", ""},
       {"equals sign in the value", "[Motor_Parameters]\nK=a=b\n", "K", "a=b"},
       {"missing key", "[Motor_Parameters]\nOther=1\n", "K", kDefault.data()},
-      {"key of the same size and ends", "[Motor_Parameters]\nCoil_XYZ=1\ncOIL_abc=2\n", "Coil_abc", "2"},
+      {"key of the same size and ends", "[Motor_Parameters]\nCoil_XYZ=1\ncOIL_abc=2\n", "Coil_abc",
+       "2"},
       {"missing section", "[Other]\nK=1\n", "K", kDefault.data()},
       {"key before any section", "K=1\n[Motor_Parameters]\n", "K", kDefault.data()},
       {"key of the next section", "[Motor_Parameters]\nA=1\n[Other]\nK=2\n", "K", kDefault.data()},
       {"first of repeated keys", "[Motor_Parameters]\nK=1\nk=2\n", "K", "1"},
-      {"first of repeated sections", "[Motor_Parameters]\nK=1\n[Motor_Parameters]\nK=2\n", "K", "1"},
+      {"first of repeated sections", "[Motor_Parameters]\nK=1\n[Motor_Parameters]\nK=2\n", "K",
+       "1"},
       {"later repeat of the section unseen", "[Motor_Parameters]\nA=1\n[motor_parameters]\nK=2\n",
        "K", kDefault.data()},
       {"semicolon comment", "[Motor_Parameters]\n;K=1\nK=2\n", "K", "2"},
@@ -99,11 +104,13 @@ TEST(IniFileTest, CutsValuesTo259Characters) {
   for (int i = 0; i < 259; ++i) chinese259 += "\u76F4";
   const IniCase cases[] = {
       {"300 ASCII characters", "[Motor_Parameters]\nK=" + ascii + "\n", "K", ascii.substr(0, 259)},
-      {"exactly 259", "[Motor_Parameters]\nK=" + ascii.substr(0, 259) + "\n", "K", ascii.substr(0, 259)},
-      {"quotes removed before the cut", "[Motor_Parameters]\nK=\"" + ascii + "\"\n", "K", ascii.substr(0, 259)},
+      {"exactly 259", "[Motor_Parameters]\nK=" + ascii.substr(0, 259) + "\n", "K",
+       ascii.substr(0, 259)},
+      {"quotes removed before the cut", "[Motor_Parameters]\nK=\"" + ascii + "\"\n", "K",
+       ascii.substr(0, 259)},
       {"never inside a UTF-8 sequence", "[Motor_Parameters]\nK=" + chinese + "\n", "K", chinese259},
-      {"a 1 MB value, then the next key", "[Motor_Parameters]\nA=" + std::string(1 << 20, 'y') + "\nK=8\n",
-       "K", "8"},
+      {"a 1 MB value, then the next key",
+       "[Motor_Parameters]\nA=" + std::string(1 << 20, 'y') + "\nK=8\n", "K", "8"},
   };
   for (const IniCase& c : cases) {
     const testing::ScratchFolder folder;

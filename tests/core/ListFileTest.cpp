@@ -18,7 +18,9 @@ using namespace std::string_literals;
 
 using Entries = std::vector<std::string>;
 
-CataloguePath In(const testing::ScratchFolder& folder, std::string name) { return {folder.Path(), std::move(name)}; }
+CataloguePath In(const testing::ScratchFolder& folder, std::string name) {
+  return {folder.Path(), std::move(name)};
+}
 
 struct ListCase {
   const char* what;
@@ -94,9 +96,12 @@ TEST(ListFileTest, UnreadableFilesLeaveTheListUnchanged) {
   } cases[] = {
       {"missing file", In(folder, "missing.dat"), ReadOutcome::Unreadable},
       {"missing subfolder", In(folder, "nowhere/list.dat"), ReadOutcome::Unreadable},
-      {"missing catalogue folder", {folder.Path() + "/nowhere", "list.dat"}, ReadOutcome::Unreadable},
+      {"missing catalogue folder",
+       {folder.Path() + "/nowhere", "list.dat"},
+       ReadOutcome::Unreadable},
       {"a directory", In(folder, "."), ReadOutcome::NotRegularFile},
-      {"a FIFO without writer (must not block)", In(folder, "fifo.dat"), ReadOutcome::NotRegularFile},
+      {"a FIFO without writer (must not block)", In(folder, "fifo.dat"),
+       ReadOutcome::NotRegularFile},
       {"a character device", {"/dev", "zero"}, ReadOutcome::NotRegularFile},
       {"a link out of the folder to a device", In(folder, "zero.dat"), ReadOutcome::LeadsOutside},
       {"a link out of the folder to a file", In(folder, "passwd.dat"), ReadOutcome::LeadsOutside},

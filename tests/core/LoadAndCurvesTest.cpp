@@ -67,7 +67,8 @@ TEST(ProfileCurvesTest, WorkedExampleCorners) {
   }
 
   const LoadRequirement total = ComputeLoadRequirement(p, 10.0, 5.0, 0.0);
-  const LoadLevels levels = PlottedLoadLevels(1.0, total.accelLoad, total.decelLoad, total.cruiseLoad);
+  const LoadLevels levels =
+      PlottedLoadLevels(1.0, total.accelLoad, total.decelLoad, total.cruiseLoad);
   const CurveData load = LoadCurve(p, levels, 5.0, 0.0, 1.0 * total.peakLoad);
   EXPECT_EQ(load.yMin, -25.0);
   EXPECT_EQ(load.yMax, 35.0);
@@ -113,10 +114,11 @@ TEST(ApplicationValuesTest, RotaryUsesTheWrittenConstants) {
   m.poleNumber = 10;
   const ApplicationValues values = ComputeRotaryApplicationValues(20, 50, m, 360);
   // With L = 0 the impedance is R and the back-EMF term is Ke * 2pi / sqrt2 with pi = 3.141592654.
-  const double expected = ((3 / std::sqrt(2.0)) * 360 * 3.141592654) / 180 +
-                          (std::sqrt(2.0) * 5) * (0.75 * 1.5);
+  const double expected =
+      ((3 / std::sqrt(2.0)) * 360 * 3.141592654) / 180 + (std::sqrt(2.0) * 5) * (0.75 * 1.5);
   EXPECT_EQ(values.busVoltage, expected);
-  EXPECT_NE(values.busVoltage, ((3 / std::sqrt(2.0)) * 360 * M_PI) / 180 + (std::sqrt(2.0) * 5) * (0.75 * 1.5));
+  EXPECT_NE(values.busVoltage,
+            ((3 / std::sqrt(2.0)) * 360 * M_PI) / 180 + (std::sqrt(2.0) * 5) * (0.75 * 1.5));
   EXPECT_EQ(values.continuousCurrent, 2.0);
 
   // The pole pairs and 6.283185308 enter the reactance.

@@ -54,20 +54,55 @@ TEST(MotionCycleTest, ConstantPhasesGiveHandComputedRmsAndPeak) {
   const double up = 10 * g * std::sin(90 * kDegree);
   const double slope = 10 * g * std::sin(30 * kDegree);
   const std::vector<LevelCase> cases = {
-      {"plain move: today's three levels and a dwell at 0", {}, 10, 5, 0,
-       {{25, 0.5}, {5, 0.5}, {-15, 0.5}, {0, 0.5}}, 25},
-      {"vertical axis: the dwell holds the load against gravity", {0, 90 * kDegree, false}, 10, 0, 0,
-       {{20 + up, 0.5}, {up, 0.5}, {-20 + up, 0.5}, {up, 0.5}}, 20 + up},
+      {"plain move: today's three levels and a dwell at 0",
+       {},
+       10,
+       5,
+       0,
+       {{25, 0.5}, {5, 0.5}, {-15, 0.5}, {0, 0.5}},
+       25},
+      {"vertical axis: the dwell holds the load against gravity",
+       {0, 90 * kDegree, false},
+       10,
+       0,
+       0,
+       {{20 + up, 0.5}, {up, 0.5}, {-20 + up, 0.5}, {up, 0.5}},
+       20 + up},
       {"30 degrees out and back: gravity hinders the way up and helps the way down",
-       {0, 30 * kDegree, true}, 10, 5, 0,
-       {{25 + slope, 0.5}, {5 + slope, 0.5}, {-15 + slope, 0.5}, {slope, 0.5},
-        {-25 + slope, 0.5}, {-5 + slope, 0.5}, {15 + slope, 0.5}, {slope, 0.5}},
+       {0, 30 * kDegree, true},
+       10,
+       5,
+       0,
+       {{25 + slope, 0.5},
+        {5 + slope, 0.5},
+        {-15 + slope, 0.5},
+        {slope, 0.5},
+        {-25 + slope, 0.5},
+        {-5 + slope, 0.5},
+        {15 + slope, 0.5},
+        {slope, 0.5}},
        25 + slope},
-      {"downhill: braking takes more than accelerating", {0, -30 * kDegree, false}, 10, 5, 0,
-       {{25 - slope, 0.5}, {5 - slope, 0.5}, {-15 - slope, 0.5}, {-slope, 0.5}}, 15 + slope},
-      {"an aiding load: the peak is the braking force", {0, 0, true}, 1, 0, -50,
-       {{2 - 50, 0.5}, {-50, 0.5}, {-2 - 50, 0.5}, {0, 0.5},
-        {-2 + 50, 0.5}, {50, 0.5}, {2 + 50, 0.5}, {0, 0.5}}, 52},
+      {"downhill: braking takes more than accelerating",
+       {0, -30 * kDegree, false},
+       10,
+       5,
+       0,
+       {{25 - slope, 0.5}, {5 - slope, 0.5}, {-15 - slope, 0.5}, {-slope, 0.5}},
+       15 + slope},
+      {"an aiding load: the peak is the braking force",
+       {0, 0, true},
+       1,
+       0,
+       -50,
+       {{2 - 50, 0.5},
+        {-50, 0.5},
+        {-2 - 50, 0.5},
+        {0, 0.5},
+        {-2 + 50, 0.5},
+        {50, 0.5},
+        {2 + 50, 0.5},
+        {0, 0.5}},
+       52},
   };
   for (const LevelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,9 +161,19 @@ TEST(MotionCycleTest, ClosedFormRmsMatchesNumericIntegration) {
     double M, Ff, Fo;
   } cases[] = {
       {"trapezoid, S-curve 100 % (triangular pulse)", trapezoid, {1.0, 0, false}, 1, 0, 0},
-      {"trapezoid, S-curve 40 %, incline, friction, return", trapezoid, {0.4, 20 * kDegree, true}, 7, 3, 2},
+      {"trapezoid, S-curve 40 %, incline, friction, return",
+       trapezoid,
+       {0.4, 20 * kDegree, true},
+       7,
+       3,
+       2},
       {"triangular profile with S-curve 60 %", triangle, {0.6, 0, false}, 9, 1, 0},
-      {"triangular profile, S-curve, vertical, out and back", triangle, {0.25, 90 * kDegree, true}, 9, 0, 0},
+      {"triangular profile, S-curve, vertical, out and back",
+       triangle,
+       {0.25, 90 * kDegree, true},
+       9,
+       0,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,7 +206,8 @@ TEST(MotionCycleTest, PlainMoveKeepsTodaysLoadsDigitForDigit) {
 TEST(CycleCurvesTest, OutAndBackVerticalMove) {
   const double M = 9;
   const double Fg = M * g * std::sin(90 * kDegree);
-  const MotionCycle cycle = BuildMotionCycle(WorkedProfile(0.5), {0.5, 90 * kDegree, true}, M, 0, 0);
+  const MotionCycle cycle =
+      BuildMotionCycle(WorkedProfile(0.5), {0.5, 90 * kDegree, true}, M, 0, 0);
 
   CurveData velocity = CycleVelocityCurve(cycle);
   FitCurveRanges(velocity);

@@ -22,13 +22,33 @@ struct TextCase {
 
 TEST(TextToNumberTest, ReadsTheLeadingDecimalNumber) {
   const TextCase cases[] = {
-      {"12abc", 12.0},       {" 1.5e-1", 0.15},    {"abc", 0.0},         {"", 0.0},
-      {"12.5 N", 12.5},      {"1,5", 1.0},         {" -3e2", -300.0},    {"+4.25", 4.25},
-      {"\t\n 7", 7.0},       {".5", 0.5},          {"5.", 5.0},          {"1e", 1.0},
-      {"1e+", 1.0},          {"2E3x", 2000.0},     {"1.2.3", 1.2},       {"-", 0.0},
-      {".", 0.0},            {"+.e1", 0.0},        {"0x1A", 0.0},        {"inf", 0.0},
-      {"nan", 0.0},          {"--1", 0.0},         {"1 2", 1.0},         {"１２", 0.0},
-      {"0.1", 0.1},          {"1e-400", 0.0},      {"123456789012345678901234567890", 1.2345678901234568e29},
+      {"12abc", 12.0},
+      {" 1.5e-1", 0.15},
+      {"abc", 0.0},
+      {"", 0.0},
+      {"12.5 N", 12.5},
+      {"1,5", 1.0},
+      {" -3e2", -300.0},
+      {"+4.25", 4.25},
+      {"\t\n 7", 7.0},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e", 1.0},
+      {"1e+", 1.0},
+      {"2E3x", 2000.0},
+      {"1.2.3", 1.2},
+      {"-", 0.0},
+      {".", 0.0},
+      {"+.e1", 0.0},
+      {"0x1A", 0.0},
+      {"inf", 0.0},
+      {"nan", 0.0},
+      {"--1", 0.0},
+      {"1 2", 1.0},
+      {"１２", 0.0},
+      {"0.1", 0.1},
+      {"1e-400", 0.0},
+      {"123456789012345678901234567890", 1.2345678901234568e29},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(TextToNumber(c.text), c.expected) << "text: \"" << c.text << "\"";
@@ -45,11 +65,14 @@ TEST(TextToNumberTest, AgreesWithTheFullConversion) {
     const int fractionDigits = static_cast<int>(random() % 18);
     for (int d = 0; d < integerDigits; ++d) text += static_cast<char>('0' + random() % 10);
     if (fractionDigits > 0 || integerDigits == 0) text += '.';
-    for (int d = 0; d < fractionDigits || text == "."; ++d) text += static_cast<char>('0' + random() % 10);
-    if (random() % 3 == 0) text.append("e").append(std::to_string(static_cast<int>(random() % 61) - 30));
+    for (int d = 0; d < fractionDigits || text == "."; ++d)
+      text += static_cast<char>('0' + random() % 10);
+    if (random() % 3 == 0)
+      text.append("e").append(std::to_string(static_cast<int>(random() % 61) - 30));
     double expected = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), expected);
-    if (TextToNumber(text) != expected && ++mismatches <= 10) ADD_FAILURE() << text << " reads " << TextToNumber(text);
+    if (TextToNumber(text) != expected && ++mismatches <= 10)
+      ADD_FAILURE() << text << " reads " << TextToNumber(text);
     const std::string negative = std::string("-").append(text);
     if (TextToNumber(negative) != -expected && ++mismatches <= 10) ADD_FAILURE() << negative;
   }
@@ -67,9 +90,23 @@ TEST(TextToNumberTest, OutOfRangeMagnitudesSaturate) {
 }
 
 TEST(FormatFixed3Test, MatchesCLocalePrintf) {
-  const double values[] = {0.0,    -0.0,    1.0,     14.790199457749,  0.0025, 0.0005,
-                           0.00049, 1.0005, 2.0005,  -0.0001, 1e21,  123456.78949,
-                           -15.0,  0.1245,  1e-320, 37.7,    1.7976931348623157e308};
+  const double values[] = {0.0,
+                           -0.0,
+                           1.0,
+                           14.790199457749,
+                           0.0025,
+                           0.0005,
+                           0.00049,
+                           1.0005,
+                           2.0005,
+                           -0.0001,
+                           1e21,
+                           123456.78949,
+                           -15.0,
+                           0.1245,
+                           1e-320,
+                           37.7,
+                           1.7976931348623157e308};
   for (const double v : values) {
     char expected[400];
     std::snprintf(expected, sizeof expected, "%.3f", v);
@@ -85,7 +122,8 @@ TEST(FormatFixed3Test, MatchesCLocalePrintfAcrossMagnitudesAndNearHalves) {
     values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300),
                                  k / 1000.0, std::nextafter(k / 1000.0, -1e300)});
   }
-  for (int k = 0; k < 4096; ++k) values.push_back(k / 8192.0);  // exact halves: printf rounds to even
+  for (int k = 0; k < 4096; ++k)
+    values.push_back(k / 8192.0);  // exact halves: printf rounds to even
   std::mt19937_64 random(20240601);
   for (int exponent = -12; exponent <= 16; ++exponent) {
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
@@ -98,7 +136,8 @@ TEST(FormatFixed3Test, MatchesCLocalePrintfAcrossMagnitudesAndNearHalves) {
   for (const double v : values) {
     char expected[400];
     std::snprintf(expected, sizeof expected, "%.3f", v);
-    if (FormatFixed3(v) != expected && ++mismatches <= 10) ADD_FAILURE() << v << " gives " << FormatFixed3(v);
+    if (FormatFixed3(v) != expected && ++mismatches <= 10)
+      ADD_FAILURE() << v << " gives " << FormatFixed3(v);
   }
   EXPECT_EQ(mismatches, 0u);
 }

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/ScratchFolder.h"
 #include "database/OpenBeneath.h"
+#include "support/ScratchFolder.h"
 
 namespace zolt {
 namespace {
@@ -38,13 +38,13 @@ class LinkedCatalogue {
     scratch_.Write("Database/real.mtr", "real");
     scratch_.Write("Database/sub/inner.mtr", "inner");
     secret_ = scratch_.Write("secret", "secret");
-    for (const auto& [name, target] : {std::pair{"inner-link.mtr", std::string("sub/inner.mtr")},
-                                       std::pair{"alias", std::string("sub")},
-                                       std::pair{"secret-absolute.mtr", secret_},
-                                       std::pair{"secret-relative.mtr", std::string("../secret")},
-                                       std::pair{"sub/secret-deeper.mtr", std::string("../../secret")},
-                                       std::pair{"up", std::string("..")},
-                                       std::pair{"passwd.mtr", std::string("/etc/passwd")}}) {
+    for (const auto& [name, target] :
+         {std::pair{"inner-link.mtr", std::string("sub/inner.mtr")},
+          std::pair{"alias", std::string("sub")}, std::pair{"secret-absolute.mtr", secret_},
+          std::pair{"secret-relative.mtr", std::string("../secret")},
+          std::pair{"sub/secret-deeper.mtr", std::string("../../secret")},
+          std::pair{"up", std::string("..")},
+          std::pair{"passwd.mtr", std::string("/etc/passwd")}}) {
       EXPECT_EQ(symlink(target.c_str(), (database_ + "/" + name).c_str()), 0) << name;
     }
     folder_ = open(database_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -92,7 +92,8 @@ TEST(OpenBeneathTest, OpensOnlyWhatStaysInTheFolder) {
     const char* kernel = call == &SystemOpenat2 ? "openat2" : "without openat2";
     for (const auto& c : cases) {
       errno = 0;
-      const int fd = OpenBeneath(catalogue.Folder(), catalogue.Database(), c.relative, O_RDONLY | O_CLOEXEC, call);
+      const int fd = OpenBeneath(catalogue.Folder(), catalogue.Database(), c.relative,
+                                 O_RDONLY | O_CLOEXEC, call);
       const int error = errno;
       if (c.opens.empty()) {
         EXPECT_EQ(fd, -1) << kernel << ", " << c.what << ": opened " << RealPathOf(fd);
@@ -114,7 +115,8 @@ TEST(OpenBeneathTest, ProcMagicLinksAreNotFollowed) {
   const int fdFolder = open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(fdFolder, 0);
   for (const Openat2Call call : {&SystemOpenat2, &AnswersLikeAnOldKernel}) {
-    const int fd = OpenBeneath(fdFolder, "/proc/self/fd", std::to_string(secret), O_RDONLY | O_CLOEXEC, call);
+    const int fd =
+        OpenBeneath(fdFolder, "/proc/self/fd", std::to_string(secret), O_RDONLY | O_CLOEXEC, call);
     EXPECT_EQ(fd, -1) << "opened " << RealPathOf(fd);
     EXPECT_EQ(errno, EXDEV);
     if (fd >= 0) close(fd);
@@ -126,7 +128,8 @@ TEST(OpenBeneathTest, ProcMagicLinksAreNotFollowed) {
 TEST(OpenBeneathTest, NulByteNamesNoFile) {
   const LinkedCatalogue catalogue;
   // Cut at the NUL, the name would be "real.mtr".
-  const int fd = OpenBeneath(catalogue.Folder(), catalogue.Database(), std::string("real.mtr\0x", 10), O_RDONLY);
+  const int fd = OpenBeneath(catalogue.Folder(), catalogue.Database(),
+                             std::string("real.mtr\0x", 10), O_RDONLY);
   EXPECT_EQ(fd, -1);
   EXPECT_EQ(errno, EINVAL);
   if (fd >= 0) close(fd);
@@ -146,8 +149,8 @@ long AnswersEagainFirst(int folder, const char* path, open_how* how, std::size_t
 TEST(OpenBeneathTest, TriesAgainAfterARenameButNotForever) {
   const LinkedCatalogue catalogue;
   eagainAnswersLeft = 2;
-  const int fd = OpenBeneath(catalogue.Folder(), catalogue.Database(), "real.mtr", O_RDONLY | O_CLOEXEC,
-                             &AnswersEagainFirst);
+  const int fd = OpenBeneath(catalogue.Folder(), catalogue.Database(), "real.mtr",
+                             O_RDONLY | O_CLOEXEC, &AnswersEagainFirst);
   EXPECT_EQ(RealPathOf(fd), catalogue.Canonical("real.mtr"));
   if (fd >= 0) close(fd);
 

@@ -36,7 +36,9 @@ ShapeInputs Frustum(double base, double top, double height, double mass, double 
   return in;
 }
 
-const char* ModeName(EntryMode mode) { return mode == EntryMode::MassEntry ? "mass entry" : "density entry"; }
+const char* ModeName(EntryMode mode) {
+  return mode == EntryMode::MassEntry ? "mass entry" : "density entry";
+}
 
 TEST(ShapeInertiaTest, RadiusOrderIsCheckedInBothEntryModes) {
   struct Case {
@@ -46,22 +48,22 @@ TEST(ShapeInertiaTest, RadiusOrderIsCheckedInBothEntryModes) {
     const char* message;
   };
   const Case cases[] = {
-      {"equal diameters, mass entry", ShapeKind::HollowCylinder, HollowCylinder(0.1, 0.1, EntryMode::MassEntry),
-       kHollowMessage},
+      {"equal diameters, mass entry", ShapeKind::HollowCylinder,
+       HollowCylinder(0.1, 0.1, EntryMode::MassEntry), kHollowMessage},
       {"equal diameters, density entry", ShapeKind::HollowCylinder,
        HollowCylinder(0.1, 0.1, EntryMode::DensityEntry), kHollowMessage},
-      {"inner diameter larger", ShapeKind::HollowCylinder, HollowCylinder(0.1, 0.2, EntryMode::MassEntry),
-       kHollowMessage},
-      {"both diameters zero", ShapeKind::HollowCylinder, HollowCylinder(0.0, 0.0, EntryMode::MassEntry),
-       kHollowMessage},
-      {"equal radii, mass entry", ShapeKind::FrustumCone, Frustum(0.1, 0.1, 0.2, 1.0, 1000, EntryMode::MassEntry),
-       kFrustumMessage},
+      {"inner diameter larger", ShapeKind::HollowCylinder,
+       HollowCylinder(0.1, 0.2, EntryMode::MassEntry), kHollowMessage},
+      {"both diameters zero", ShapeKind::HollowCylinder,
+       HollowCylinder(0.0, 0.0, EntryMode::MassEntry), kHollowMessage},
+      {"equal radii, mass entry", ShapeKind::FrustumCone,
+       Frustum(0.1, 0.1, 0.2, 1.0, 1000, EntryMode::MassEntry), kFrustumMessage},
       {"equal radii, density entry", ShapeKind::FrustumCone,
        Frustum(0.1, 0.1, 0.2, 1.0, 1000, EntryMode::DensityEntry), kFrustumMessage},
-      {"top radius larger", ShapeKind::FrustumCone, Frustum(0.1, 0.3, 0.2, 1.0, 1000, EntryMode::MassEntry),
-       kFrustumMessage},
-      {"everything zero", ShapeKind::FrustumCone, Frustum(0.0, 0.0, 0.0, 0.0, 0.0, EntryMode::MassEntry),
-       kFrustumMessage},
+      {"top radius larger", ShapeKind::FrustumCone,
+       Frustum(0.1, 0.3, 0.2, 1.0, 1000, EntryMode::MassEntry), kFrustumMessage},
+      {"everything zero", ShapeKind::FrustumCone,
+       Frustum(0.0, 0.0, 0.0, 0.0, 0.0, EntryMode::MassEntry), kFrustumMessage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,16 +73,19 @@ TEST(ShapeInertiaTest, RadiusOrderIsCheckedInBothEntryModes) {
   }
   // Just inside the limit both compute.
   EXPECT_FALSE(ComputeShapeInertia(ShapeKind::HollowCylinder,
-                                   HollowCylinder(0.1, 0.0999999, EntryMode::MassEntry)).Failed());
+                                   HollowCylinder(0.1, 0.0999999, EntryMode::MassEntry))
+                   .Failed());
   EXPECT_FALSE(ComputeShapeInertia(ShapeKind::FrustumCone,
-                                   Frustum(0.1, 0.0999999, 0.2, 1, 0, EntryMode::MassEntry)).Failed());
+                                   Frustum(0.1, 0.0999999, 0.2, 1, 0, EntryMode::MassEntry))
+                   .Failed());
 }
 
 TEST(ShapeInertiaTest, EmptyEntriesGiveZeroWithoutFailure) {
-  for (const ShapeKind kind : {ShapeKind::SolidCylinder, ShapeKind::SolidRectangle,
-                               ShapeKind::Sphere, ShapeKind::Cone}) {
+  for (const ShapeKind kind :
+       {ShapeKind::SolidCylinder, ShapeKind::SolidRectangle, ShapeKind::Sphere, ShapeKind::Cone}) {
     for (const EntryMode mode : {EntryMode::MassEntry, EntryMode::DensityEntry}) {
-      SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(kind) << ", " << ModeName(mode));
+      SCOPED_TRACE(::testing::Message()
+                   << "shape " << static_cast<int>(kind) << ", " << ModeName(mode));
       ShapeInputs empty;
       empty.mode = mode;
       const ShapeInertiaResult result = ComputeShapeInertia(kind, empty);
@@ -117,13 +122,15 @@ TEST(ShapeInertiaTest, FrustumWithZeroTopRadiusIsTheConeBitForBit) {
       for (const double height : heights) {
         for (std::size_t i = 0; i < std::size(masses); ++i) {
           for (const EntryMode mode : {EntryMode::MassEntry, EntryMode::DensityEntry}) {
-            SCOPED_TRACE(::testing::Message() << "R " << base << " r " << top << " h " << height << " m "
-                                              << masses[i] << " rho " << densities[i] << ", " << ModeName(mode));
+            SCOPED_TRACE(::testing::Message()
+                         << "R " << base << " r " << top << " h " << height << " m " << masses[i]
+                         << " rho " << densities[i] << ", " << ModeName(mode));
             const ShapeInputs frustumInputs =
                 Frustum(base, top, height, masses[i], densities[i], mode);
             ShapeInputs coneInputs = frustumInputs;
             coneInputs.topRadius = 0.0;
-            const ShapeInertiaResult frustum = ComputeShapeInertia(ShapeKind::FrustumCone, frustumInputs);
+            const ShapeInertiaResult frustum =
+                ComputeShapeInertia(ShapeKind::FrustumCone, frustumInputs);
             const ShapeInertiaResult cone = ComputeShapeInertia(ShapeKind::Cone, coneInputs);
             ASSERT_FALSE(frustum.Failed());
             EXPECT_EQ(std::bit_cast<std::uint64_t>(frustum.inertia),
@@ -165,15 +172,16 @@ TEST(ShapeInertiaTest, FrustumMatchesDiscIntegration) {
     double base, top, height, density;
   };
   const Case cases[] = {
-      {0.1, 0.05, 0.2, 7750.37}, {0.1, 0.0, 0.3, 1107.2},  {0.5, 0.4999, 0.1, 2664.19},
+      {0.1, 0.05, 0.2, 7750.37}, {0.1, 0.0, 0.3, 1107.2},   {0.5, 0.4999, 0.1, 2664.19},
       {2.0, 0.1, 1.0, 1000.0},   {0.1, -0.05, 0.2, 1000.0}, {0.02, 0.019, 0.05, 8303.97},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "R " << c.base << " r " << c.top << " h " << c.height << " rho "
-                                      << c.density);
+    SCOPED_TRACE(::testing::Message()
+                 << "R " << c.base << " r " << c.top << " h " << c.height << " rho " << c.density);
     const Integrated expected = IntegrateFrustum(c.base, c.top, c.height, c.density);
     const ShapeInertiaResult result = ComputeShapeInertia(
-        ShapeKind::FrustumCone, Frustum(c.base, c.top, c.height, 0.0, c.density, EntryMode::DensityEntry));
+        ShapeKind::FrustumCone,
+        Frustum(c.base, c.top, c.height, 0.0, c.density, EntryMode::DensityEntry));
     ASSERT_FALSE(result.Failed());
     EXPECT_NEAR(result.mass, expected.mass, 1e-12 * expected.mass);
     EXPECT_NEAR(result.inertia, expected.inertia, 1e-12 * expected.inertia);
@@ -191,7 +199,8 @@ TEST(ShapeInertiaTest, FrustumApproachesTheCylinderWithoutCancellation) {
         ShapeKind::FrustumCone, Frustum(base, top, 0.1, mass, 0.0, EntryMode::MassEntry));
     // Exact quotient: R^2 (1 + t + t^2 + t^3 + t^4) / (1 + t + t^2) with t = r / R.
     const double t = top / base;
-    const double quotient = base * base * (1 + t + t * t + t * t * t + t * t * t * t) / (1 + t + t * t);
+    const double quotient =
+        base * base * (1 + t + t * t + t * t * t + t * t * t * t) / (1 + t + t * t);
     EXPECT_NEAR(result.inertia, 0.3 * mass * quotient, 1e-16) << gap;
   }
 }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "controls/InertiaControlIds.h"
+#include "controls/MemoryControls.h"
 #include "inertia/ShapeInertia.h"
 #include "inertia/ShapePage.h"
 #include "numbers/TextToNumber.h"
-#include "controls/MemoryControls.h"
 
 namespace zolt {
 namespace {
@@ -77,7 +77,8 @@ TEST(ShapePageTest, StartsInMassEntryWithEmptyFieldsAndAnUnselectedMaterialList)
 
     EXPECT_TRUE(t.controls.IsChecked(id::kMassEntry));
     EXPECT_FALSE(t.controls.IsChecked(rules.densityRadio));
-    for (const ControlId field : EditFieldsOf(rules)) EXPECT_EQ(t.controls.Text(field), "") << field;
+    for (const ControlId field : EditFieldsOf(rules))
+      EXPECT_EQ(t.controls.Text(field), "") << field;
     EXPECT_EQ(t.controls.ListEntries(id::kMaterial), kMaterialNames);
     EXPECT_EQ(t.controls.ListSelection(id::kMaterial), -1);
     EXPECT_TRUE(t.controls.IsEnabled(id::kMass));
@@ -225,8 +226,10 @@ void ExpectValue(double actual, std::string_view expected) {
   }
   const std::string_view digits = expected.substr(0, expected.size() - kDots.size());
   const std::size_t point = digits.find('.');
-  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(digits.size() - point - 1);
-  EXPECT_NEAR(actual, TextToNumber(digits), 0.5 * std::pow(10.0, -decimals)) << "expected " << expected;
+  const int decimals =
+      point == std::string_view::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+  EXPECT_NEAR(actual, TextToNumber(digits), 0.5 * std::pow(10.0, -decimals))
+      << "expected " << expected;
 }
 
 TEST(ShapePageTest, WorkedExamples) {
@@ -239,26 +242,55 @@ TEST(ShapePageTest, WorkedExamples) {
     const char* inertia;
   };
   const Example examples[] = {
-      {ShapeKind::SolidCylinder, EntryMode::MassEntry,
-       {{id::kOuterDiameter, "0.1"}, {id::kMass, "2"}}, -1, "2", "0.0025"},
-      {ShapeKind::SolidCylinder, EntryMode::DensityEntry,
-       {{id::kOuterDiameter, "0.1"}, {id::kLength, "0.1"}}, kSteel, "6.0871...", "0.0076089..."},
-      {ShapeKind::HollowCylinder, EntryMode::DensityEntry,
-       {{id::kOuterDiameter, "0.2"}, {id::kInnerDiameter, "0.1"}, {id::kLength, "0.5"}}, kAluminum,
-       "31.3867...", "0.19617..."},
-      {ShapeKind::SolidRectangle, EntryMode::MassEntry,
-       {{id::kWidth, "0.2"}, {id::kHeight, "0.1"}, {id::kMass, "12"}}, -1, "12", "0.05"},
-      {ShapeKind::SolidRectangle, EntryMode::MassEntry,
-       {{id::kLength, "7"}, {id::kWidth, "0.2"}, {id::kHeight, "0.1"}, {id::kMass, "12"}}, -1, "12",
+      {ShapeKind::SolidCylinder,
+       EntryMode::MassEntry,
+       {{id::kOuterDiameter, "0.1"}, {id::kMass, "2"}},
+       -1,
+       "2",
+       "0.0025"},
+      {ShapeKind::SolidCylinder,
+       EntryMode::DensityEntry,
+       {{id::kOuterDiameter, "0.1"}, {id::kLength, "0.1"}},
+       kSteel,
+       "6.0871...",
+       "0.0076089..."},
+      {ShapeKind::HollowCylinder,
+       EntryMode::DensityEntry,
+       {{id::kOuterDiameter, "0.2"}, {id::kInnerDiameter, "0.1"}, {id::kLength, "0.5"}},
+       kAluminum,
+       "31.3867...",
+       "0.19617..."},
+      {ShapeKind::SolidRectangle,
+       EntryMode::MassEntry,
+       {{id::kWidth, "0.2"}, {id::kHeight, "0.1"}, {id::kMass, "12"}},
+       -1,
+       "12",
        "0.05"},
-      {ShapeKind::Sphere, EntryMode::DensityEntry, {{id::kDiameter, "0.2"}}, kBrass, "34.7836...",
+      {ShapeKind::SolidRectangle,
+       EntryMode::MassEntry,
+       {{id::kLength, "7"}, {id::kWidth, "0.2"}, {id::kHeight, "0.1"}, {id::kMass, "12"}},
+       -1,
+       "12",
+       "0.05"},
+      {ShapeKind::Sphere,
+       EntryMode::DensityEntry,
+       {{id::kDiameter, "0.2"}},
+       kBrass,
+       "34.7836...",
        "0.13913..."},
-      {ShapeKind::Cone, EntryMode::DensityEntry, {{id::kBaseRadius, "0.1"}, {id::kHeight, "0.3"}},
-       kPlastic, "3.47837...", "0.0104351..."},
+      {ShapeKind::Cone,
+       EntryMode::DensityEntry,
+       {{id::kBaseRadius, "0.1"}, {id::kHeight, "0.3"}},
+       kPlastic,
+       "3.47837...",
+       "0.0104351..."},
       // The pointed frustum is the cone above.
-      {ShapeKind::FrustumCone, EntryMode::DensityEntry,
-       {{id::kBaseRadius, "0.1"}, {id::kTopRadius, "0"}, {id::kHeight, "0.3"}}, kPlastic,
-       "3.47837...", "0.0104351..."},
+      {ShapeKind::FrustumCone,
+       EntryMode::DensityEntry,
+       {{id::kBaseRadius, "0.1"}, {id::kTopRadius, "0"}, {id::kHeight, "0.3"}},
+       kPlastic,
+       "3.47837...",
+       "0.0104351..."},
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(static_cast<int>(e.kind));
@@ -289,16 +321,32 @@ TEST(ShapePageTest, DescriptionNamesTheFieldsOfEachPage) {
     Field radio;
   };
   const Case cases[] = {
-      {ShapeKind::SolidCylinder, "Solid Cylinder", {{1098, "Outer Diameter"}}, {1099, "Length"},
+      {ShapeKind::SolidCylinder,
+       "Solid Cylinder",
+       {{1098, "Outer Diameter"}},
+       {1099, "Length"},
        {1097, "Length/Density Entry"}},
-      {ShapeKind::HollowCylinder, "Hollow Cylinder", {{1098, "Outer Diameter"}, {1104, "Inner Diameter"}},
-       {1099, "Length"}, {1097, "Length/Density Entry"}},
-      {ShapeKind::SolidRectangle, "Solid Rectangle", {{1099, "Length"}, {1102, "Width"}, {1103, "Height"}},
-       {0, ""}, {1120, "Density Entry"}},
+      {ShapeKind::HollowCylinder,
+       "Hollow Cylinder",
+       {{1098, "Outer Diameter"}, {1104, "Inner Diameter"}},
+       {1099, "Length"},
+       {1097, "Length/Density Entry"}},
+      {ShapeKind::SolidRectangle,
+       "Solid Rectangle",
+       {{1099, "Length"}, {1102, "Width"}, {1103, "Height"}},
+       {0, ""},
+       {1120, "Density Entry"}},
       {ShapeKind::Sphere, "Sphere", {{1101, "Diameter"}}, {0, ""}, {1120, "Density Entry"}},
-      {ShapeKind::Cone, "Cone", {{1100, "Base Radius"}}, {1103, "Height"}, {1119, "Height/Density Entry"}},
-      {ShapeKind::FrustumCone, "Frustum Cone", {{1100, "Base Radius"}, {1105, "Top Radius"}},
-       {1103, "Height"}, {1119, "Height/Density Entry"}},
+      {ShapeKind::Cone,
+       "Cone",
+       {{1100, "Base Radius"}},
+       {1103, "Height"},
+       {1119, "Height/Density Entry"}},
+      {ShapeKind::FrustumCone,
+       "Frustum Cone",
+       {{1100, "Base Radius"}, {1105, "Top Radius"}},
+       {1103, "Height"},
+       {1119, "Height/Density Entry"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listText);

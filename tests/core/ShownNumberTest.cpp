@@ -18,11 +18,11 @@ TEST(IsPlainNumberTest, TheWholeTrimmedTextMustBeOneNumber) {
     const char* text;
     bool plain;
   } cases[] = {
-      {"250", true},     {" -1.5e3 ", true}, {"+.5", true},     {"5.", true},      {"1e400", true},
-      {"2E-3", true},    {"\t7\n", true},    {"0", true},       {"250mm", false},  {"1,2", false},
-      {"2g", false},     {"1e", false},      {"1e+", false},    {"", false},       {"   ", false},
-      {".", false},      {"-", false},       {"1 2", false},    {"1.2.3", false},  {"inf", false},
-      {"nan", false},    {"0x1A", false},    {"--1", false},    {"１２", false},   {"12 N", false},
+      {"250", true},  {" -1.5e3 ", true}, {"+.5", true},  {"5.", true},     {"1e400", true},
+      {"2E-3", true}, {"\t7\n", true},    {"0", true},    {"250mm", false}, {"1,2", false},
+      {"2g", false},  {"1e", false},      {"1e+", false}, {"", false},      {"   ", false},
+      {".", false},   {"-", false},       {"1 2", false}, {"1.2.3", false}, {"inf", false},
+      {"nan", false}, {"0x1A", false},    {"--1", false}, {"１２", false},  {"12 N", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsPlainNumber(c.text), c.plain) << "text: \"" << c.text << "\"";

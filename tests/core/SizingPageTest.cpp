@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "numbers/FormatFixed3.h"
 #include "controls/ControlIds.h"
+#include "numbers/FormatFixed3.h"
 #include "support/MemoryPage.h"
 #include "support/ScratchFolder.h"
 
@@ -36,7 +36,8 @@ TEST(SizingPageInitTest, LinearPageStartsOnTheSecondFamily) {
             (std::vector<std::string>{"0%", "10%", "20%", "30%", "40%", "50%"}));
   EXPECT_EQ(f.controls.Text(id::kSafetyFactor), "30%");
   EXPECT_EQ(f.page.SelectedSafetyFactor(), 1.3);
-  EXPECT_EQ(f.controls.ListEntries(id::kMotorFamily), (std::vector<std::string>{"F1", "F2", "F3", "Edge"}));
+  EXPECT_EQ(f.controls.ListEntries(id::kMotorFamily),
+            (std::vector<std::string>{"F1", "F2", "F3", "Edge"}));
   EXPECT_EQ(f.controls.Text(id::kMotorFamily), "F2");
   EXPECT_EQ(f.controls.ListEntries(id::kSelectedMotor),
             (std::vector<std::string>{"M1", "M2", "M3", "--Any--"}));
@@ -51,7 +52,8 @@ TEST(SizingPageInitTest, RotaryPageStartsOnTheFirstFamilyAndKeepsBlankEntries) {
   EXPECT_TRUE(f.controls.IsChecked(id::kPreferTime));
   EXPECT_FALSE(f.controls.IsChecked(id::kPreferVelocity));
   EXPECT_EQ(f.controls.Text(id::kMotorFamily), "R1");
-  EXPECT_EQ(f.controls.ListEntries(id::kSelectedMotor), (std::vector<std::string>{"D1", "", "D2", "--Any--"}));
+  EXPECT_EQ(f.controls.ListEntries(id::kSelectedMotor),
+            (std::vector<std::string>{"D1", "", "D2", "--Any--"}));
 }
 
 TEST(SizingPageInitTest, MissingCatalogueLeavesBothListsEmpty) {
@@ -62,7 +64,8 @@ TEST(SizingPageInitTest, MissingCatalogueLeavesBothListsEmpty) {
   // With no motor list at all "Calculate Motor" says so and calculates nothing.
   f.EnterWorkedLinearMove();
   f.page.OnCalculateMotor();
-  EXPECT_EQ(f.controls.Messages(), std::vector<std::string>{"No motors are listed for this motor family!"});
+  EXPECT_EQ(f.controls.Messages(),
+            std::vector<std::string>{"No motors are listed for this motor family!"});
   EXPECT_EQ(f.controls.Text(id::kRequiredRms), "");
 }
 
@@ -71,7 +74,8 @@ TEST(SizingPageMotorTest, FamilyWithoutMotorListSaysWhyNothingIsCalculated) {
   f.EnterWorkedLinearMove();
   ASSERT_TRUE(f.SelectFamily("F3"));  // no list file
   f.page.OnCalculateMotor();
-  EXPECT_EQ(f.controls.Messages(), std::vector<std::string>{"No motors are listed for this motor family!"});
+  EXPECT_EQ(f.controls.Messages(),
+            std::vector<std::string>{"No motors are listed for this motor family!"});
   EXPECT_EQ(f.controls.Text(id::kRequiredRms), "");
   f.window.PressLanguageButton();
   f.page.OnCalculateMotor();
@@ -110,7 +114,8 @@ TEST(SizingPageListsTest, ShortFamilyListsOpenWhatTheyCan) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.kind == MotorKind::Linear ? "linear: " : "rotary: ") + c.familyList);
     const testing::ScratchFolder database;
-    database.Write(c.kind == MotorKind::Linear ? "LinearMotorFamily.dat" : "DDR-Family.dat", c.familyList);
+    database.Write(c.kind == MotorKind::Linear ? "LinearMotorFamily.dat" : "DDR-Family.dat",
+                   c.familyList);
     database.Write("F.dat", "M\n");
     PageFixture f(c.kind, database.Path());
     EXPECT_EQ(f.controls.ListEntries(id::kMotorFamily), c.families);
@@ -160,16 +165,25 @@ TEST(SizingPageProfileTest, LinearWorkedExample) {
   f.page.OnCalculateProfile();
   EXPECT_TRUE(f.controls.Messages().empty());
   const std::pair<ControlId, const char*> expected[] = {
-      {id::kRequiredRms, "14.790"},         {id::kRequiredPeak, "25.000"},
-      {id::kMaxVelocityCalculated, "1.000"}, {id::kMaxAccelerationCalculated, "2.000"},
-      {id::kTravelTimeCalculated, "1.500"}, {id::kTravelDistanceCalculated, "1.000"},
-      {id::kPayloadMassCalculated, "10.000"}, {id::kDwellTimeCalculated, "0.500"},
-      {id::kFrictionCalculated, "5.000"},   {id::kOpposingCalculated, "0.000"},
-      {id::kAccelTime, "0.500"},            {id::kCruiseTime, "0.500"},
-      {id::kDecelTime, "0.500"},            {id::kCycleTime, "2.000"},
+      {id::kRequiredRms, "14.790"},
+      {id::kRequiredPeak, "25.000"},
+      {id::kMaxVelocityCalculated, "1.000"},
+      {id::kMaxAccelerationCalculated, "2.000"},
+      {id::kTravelTimeCalculated, "1.500"},
+      {id::kTravelDistanceCalculated, "1.000"},
+      {id::kPayloadMassCalculated, "10.000"},
+      {id::kDwellTimeCalculated, "0.500"},
+      {id::kFrictionCalculated, "5.000"},
+      {id::kOpposingCalculated, "0.000"},
+      {id::kAccelTime, "0.500"},
+      {id::kCruiseTime, "0.500"},
+      {id::kDecelTime, "0.500"},
+      {id::kCycleTime, "2.000"},
       // Blank entries read as 0 are rewritten "0"; the others keep what was typed.
-      {id::kTravelTimeEntry, "0"},          {id::kOpposingEntry, "0"},
-      {id::kDwellTimeEntry, "0.5"},         {id::kMaxVelocityEntry, "1"},
+      {id::kTravelTimeEntry, "0"},
+      {id::kOpposingEntry, "0"},
+      {id::kDwellTimeEntry, "0.5"},
+      {id::kMaxVelocityEntry, "1"},
   };
   for (const auto& [field, text] : expected) EXPECT_EQ(f.controls.Text(field), text) << field;
 
@@ -258,7 +272,7 @@ TEST(SizingPageProfileTest, RotaryConvertsDegreesWithItsOwnPi) {
   EXPECT_EQ(f.controls.Text(id::kMaxVelocityCalculated), "180.000");
   EXPECT_EQ(f.controls.Text(id::kRotationTimeEntry), "0");
   EXPECT_EQ(f.controls.Text(id::kPayloadInertiaCalculated), "0.5");  // never rewritten
-  EXPECT_EQ(f.controls.Text(id::kTravelTimeCalculated), "");          // a linear-only field
+  EXPECT_EQ(f.controls.Text(id::kTravelTimeCalculated), "");         // a linear-only field
   // a = v / (t/2) in rad/s^2 with pi = 3.1415926; the torque is J * a.
   const double v = 180 * 3.1415926 / 180.0;
   const double t = 2.0 * (90 * 3.1415926 / 180.0) / v;
@@ -273,8 +287,8 @@ TEST(SizingPageProfileTest, RotaryMessagesAndTinyInertia) {
   f.controls.SetText(id::kRotationAngleEntry, "90");
   f.controls.SetText(id::kPayloadInertiaCalculated, "0.000");
   f.page.OnCalculateProfile();
-  EXPECT_EQ(f.controls.Messages(),
-            (std::vector<std::string>{"Rotation Angle is NOT defined!", "Payload Inertia is NOT defined！"}));
+  EXPECT_EQ(f.controls.Messages(), (std::vector<std::string>{"Rotation Angle is NOT defined!",
+                                                             "Payload Inertia is NOT defined！"}));
 }
 
 TEST(SizingPageSafetyFactorTest, ChangeClearsOnlyTheMotorApplicationFields) {
@@ -287,8 +301,8 @@ TEST(SizingPageSafetyFactorTest, ChangeClearsOnlyTheMotorApplicationFields) {
   f.page.OnSelchangeSafetyFactor();
   EXPECT_EQ(f.page.SelectedSafetyFactor(), 1.0);
   EXPECT_EQ(f.controls.ListCount(id::kSuitableMotors), 0);
-  for (const ControlId field : {id::kSafetyRmsLinear, id::kSafetyPeakLinear, id::kAppContinuousCurrent,
-                                id::kAppPeakCurrent, id::kBusVoltage}) {
+  for (const ControlId field : {id::kSafetyRmsLinear, id::kSafetyPeakLinear,
+                                id::kAppContinuousCurrent, id::kAppPeakCurrent, id::kBusVoltage}) {
     EXPECT_EQ(f.controls.Text(field), "") << field;
   }
   EXPECT_EQ(f.controls.Text(id::kRequiredRms), "14.790");
@@ -349,7 +363,8 @@ TEST(SizingPageMotorTest, NonFiniteVelocityGivesNonFiniteBusVoltage) {
   ASSERT_NE(f.controls.Text(id::kMaxVelocityCalculated).find("nan"), std::string::npos);
   EXPECT_NE(f.controls.Text(id::kAppPeakCurrent).find_first_of("0123456789"), std::string::npos)
       << f.controls.Text(id::kAppPeakCurrent);
-  EXPECT_NE(f.controls.Text(id::kBusVoltage).find("nan"), std::string::npos) << f.controls.Text(id::kBusVoltage);
+  EXPECT_NE(f.controls.Text(id::kBusVoltage).find("nan"), std::string::npos)
+      << f.controls.Text(id::kBusVoltage);
 }
 
 TEST(SizingPageMotorTest, EqualityPassesAndPeakShortFails) {
@@ -378,7 +393,7 @@ TEST(SizingPageMotorTest, NoSuitableMotorClearsAndSaysSo) {
   EXPECT_EQ(f.controls.Messages(), std::vector<std::string>{"No Suitable Motors can be found!"});
   EXPECT_EQ(f.controls.ListCount(id::kSuitableMotors), 0);
   EXPECT_EQ(f.controls.Text(id::kBusVoltage), "");
-  EXPECT_EQ(f.controls.Text(id::kContinuousRating), "");  // no motor file named "--Any--"
+  EXPECT_EQ(f.controls.Text(id::kContinuousRating), "");   // no motor file named "--Any--"
   EXPECT_EQ(f.LoadPoints()[0].y, 1.3 * (2.0 * 1001 + 5));  // the last motor, M3, evaluated last
 }
 
@@ -457,16 +472,29 @@ TEST(SizingPageMotorTest, RotarySearchUsesInertiaAndTorqueKeys) {
 }
 
 // What "Calculate Profile" writes, and what "Calculate Motor" writes besides, on the linear page.
-constexpr ControlId kProfileOutputs[] = {
-    id::kMaxVelocityCalculated, id::kMaxAccelerationCalculated, id::kTravelTimeCalculated,
-    id::kTravelDistanceCalculated, id::kPayloadMassCalculated, id::kDwellTimeCalculated,
-    id::kFrictionCalculated, id::kOpposingCalculated, id::kRequiredRms, id::kRequiredPeak, id::kAccelTime,
-    id::kCruiseTime, id::kDecelTime, id::kCycleTime, id::kVelocityGraph, id::kLoadGraph, id::kProfileStaleHint};
+constexpr ControlId kProfileOutputs[] = {id::kMaxVelocityCalculated,
+                                         id::kMaxAccelerationCalculated,
+                                         id::kTravelTimeCalculated,
+                                         id::kTravelDistanceCalculated,
+                                         id::kPayloadMassCalculated,
+                                         id::kDwellTimeCalculated,
+                                         id::kFrictionCalculated,
+                                         id::kOpposingCalculated,
+                                         id::kRequiredRms,
+                                         id::kRequiredPeak,
+                                         id::kAccelTime,
+                                         id::kCruiseTime,
+                                         id::kDecelTime,
+                                         id::kCycleTime,
+                                         id::kVelocityGraph,
+                                         id::kLoadGraph,
+                                         id::kProfileStaleHint};
 constexpr ControlId kMotorOutputs[] = {
-    id::kContinuousRating, id::kPeakRating, id::kContinuousCurrent, id::kPeakCurrent, id::kInductance,
-    id::kResistance, id::kForceConstant, id::kBackEmf, id::kCoilWeight, id::kCoilLength, id::kSuitableMotors,
-    id::kSafetyRmsLinear, id::kSafetyPeakLinear, id::kAppContinuousCurrent, id::kAppPeakCurrent,
-    id::kBusVoltage, id::kMotorStaleHint};
+    id::kContinuousRating, id::kPeakRating,           id::kContinuousCurrent, id::kPeakCurrent,
+    id::kInductance,       id::kResistance,           id::kForceConstant,     id::kBackEmf,
+    id::kCoilWeight,       id::kCoilLength,           id::kSuitableMotors,    id::kSafetyRmsLinear,
+    id::kSafetyPeakLinear, id::kAppContinuousCurrent, id::kAppPeakCurrent,    id::kBusVoltage,
+    id::kMotorStaleHint};
 
 // "all", "none" or the ids that are stale when they should not be, and the reverse.
 std::string StaleState(const MemoryControls& controls, std::span<const ControlId> outputs) {
@@ -550,7 +578,8 @@ TEST(SizingPageStaleTest, OnlyASuccessfulCalculationMakesOutputsCurrent) {
   f.page.OnCalculateMotor();  // the search of the whole family, M1 and M3 pass
   EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "none");
 
-  ASSERT_TRUE(f.SelectFamily("F1"));  // an empty family: the search finds nothing, and that is current
+  ASSERT_TRUE(
+      f.SelectFamily("F1"));  // an empty family: the search finds nothing, and that is current
   f.page.OnCalculateMotor();
   EXPECT_EQ(f.controls.Messages().back(), "No Suitable Motors can be found!");
   EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "none");
@@ -593,7 +622,8 @@ TEST(SizingPageEntryWarningTest, EntriesThatAreNotPlainNumbersSayWhatTheyReadAs)
       {"   ", "", ""},
   };
   for (const auto& c : cases) {
-    for (const InterfaceLanguage language : {InterfaceLanguage::English, InterfaceLanguage::Chinese}) {
+    for (const InterfaceLanguage language :
+         {InterfaceLanguage::English, InterfaceLanguage::Chinese}) {
       PageFixture f(MotorKind::Linear);
       if (language == InterfaceLanguage::Chinese) f.window.PressLanguageButton();
       f.controls.SetText(id::kTravelDistanceEntry, c.text);

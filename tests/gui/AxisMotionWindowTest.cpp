@@ -47,7 +47,9 @@ class AxisMotionWindowTest : public testing::MainWindowFixture {
   Q_OBJECT
 
  private:
-  QString Text(WidgetControls& page, ControlId control) { return QString::fromStdString(page.Text(control)); }
+  QString Text(WidgetControls& page, ControlId control) {
+    return QString::fromStdString(page.Text(control));
+  }
 
   // The points of the graph's first series, once the plot module has applied its pending state.
   QList<QPointF> Plotted(ControlId graph) {
@@ -70,7 +72,8 @@ class AxisMotionWindowTest : public testing::MainWindowFixture {
       ClickThroughWindow(Linear(), box);
     }
     ClickThroughWindow(Linear(), id::kReturnMove);
-    QVERIFY(!Linear().IsChecked(id::kPreferVelocity) && !Linear().IsChecked(id::kPreferAcceleration));
+    QVERIFY(!Linear().IsChecked(id::kPreferVelocity) &&
+            !Linear().IsChecked(id::kPreferAcceleration));
     QVERIFY(Linear().IsChecked(id::kPreferTime));
     QVERIFY(Linear().IsChecked(id::kReturnMove));
   }
@@ -85,7 +88,8 @@ class AxisMotionWindowTest : public testing::MainWindowFixture {
   void newRowsAndBoxFollowTheLanguageButton() {
     WidgetControls& rotary = window_->RotaryPageDialog().Controls();
     for (const ControlId entry : {id::kInclineEntry, id::kSCurveEntry}) {
-      QVERIFY2(Linear().Widget(entry)->isVisible(), qPrintable(QStringLiteral("entry %1").arg(entry)));
+      QVERIFY2(Linear().Widget(entry)->isVisible(),
+               qPrintable(QStringLiteral("entry %1").arg(entry)));
     }
     QVERIFY(rotary.Widget(id::kInclineLabel) == nullptr);
     QVERIFY(rotary.Widget(id::kInclineEntry) == nullptr);
@@ -94,9 +98,11 @@ class AxisMotionWindowTest : public testing::MainWindowFixture {
     for (const bool chinese : {false, true, false}) {
       for (const ShownText& shown : kMotionTexts) {
         const QString wanted = QString::fromUtf8(chinese ? shown.chinese : shown.english);
-        const QString name = QStringLiteral("%1 in %2").arg(shown.english, chinese ? "Chinese" : "English");
+        const QString name =
+            QStringLiteral("%1 in %2").arg(shown.english, chinese ? "Chinese" : "English");
         QVERIFY2(Linear().Widget(shown.control)->isVisible(), qPrintable(name + " is hidden"));
-        QVERIFY2(Text(Linear(), shown.control) == wanted, qPrintable(name + " reads " + Text(Linear(), shown.control)));
+        QVERIFY2(Text(Linear(), shown.control) == wanted,
+                 qPrintable(name + " reads " + Text(Linear(), shown.control)));
         if (shown.control != id::kInclineLabel) {
           QVERIFY2(Text(rotary, shown.control) == wanted, qPrintable(name + " on the rotary page"));
         }
@@ -118,20 +124,23 @@ class AxisMotionWindowTest : public testing::MainWindowFixture {
     const double topSpeed = Text(Linear(), id::kMaxVelocityCalculated).toDouble();
     const QList<QPointF> velocity = Plotted(id::kVelocityGraph);
     QVERIFY(!velocity.isEmpty());
-    const auto [slowest, fastest] = std::minmax_element(
-        velocity.begin(), velocity.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    const auto [slowest, fastest] =
+        std::minmax_element(velocity.begin(), velocity.end(),
+                            [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
     QVERIFY2(std::abs(fastest->y() - topSpeed) < 1e-3, qPrintable(QString::number(fastest->y())));
     QVERIFY2(std::abs(slowest->y() + topSpeed) < 1e-3, qPrintable(QString::number(slowest->y())));
     QVERIFY2(slowest->x() > 1.5 && slowest->x() < 2.5, "the way back is the second move");
     for (const QPointF& point : velocity) {
       if (point.x() > 1.5 && point.x() < 2.5) {
-        QVERIFY2(point.y() <= 0.0, qPrintable(QStringLiteral("v(%1) = %2").arg(point.x()).arg(point.y())));
+        QVERIFY2(point.y() <= 0.0,
+                 qPrintable(QStringLiteral("v(%1) = %2").arg(point.x()).arg(point.y())));
       }
     }
     // The first jerk ramp lasts 40 % of half the acceleration time; the velocity bends through it.
     const double firstRampEnd = 0.4 * Text(Linear(), id::kAccelTime).toDouble() / 2 + 1e-3;
-    const auto inFirstRamp = std::count_if(velocity.begin(), velocity.end(),
-                                           [&](const QPointF& point) { return point.x() <= firstRampEnd; });
+    const auto inFirstRamp =
+        std::count_if(velocity.begin(), velocity.end(),
+                      [&](const QPointF& point) { return point.x() <= firstRampEnd; });
     QVERIFY2(inFirstRamp >= 16, qPrintable(QStringLiteral("%1 points").arg(inFirstRamp)));
 
     // At rest the motor holds the payload against gravity, after the lift and after the descent:
@@ -140,13 +149,15 @@ class AxisMotionWindowTest : public testing::MainWindowFixture {
     const QList<QPointF> load = Plotted(id::kLoadGraph);
     for (const auto& [from, to] : {std::pair{1.0, 1.5}, std::pair{2.5, 3.0}}) {
       const QString dwell = QStringLiteral("dwell from %1 s to %2 s").arg(from).arg(to);
-      const auto drawn = std::adjacent_find(load.begin(), load.end(), [&](const QPointF& a, const QPointF& b) {
-        return std::abs(a.x() - from) < 1e-9 && std::abs(b.x() - to) < 1e-9;
-      });
+      const auto drawn =
+          std::adjacent_find(load.begin(), load.end(), [&](const QPointF& a, const QPointF& b) {
+            return std::abs(a.x() - from) < 1e-9 && std::abs(b.x() - to) < 1e-9;
+          });
       QVERIFY2(drawn != load.end(), qPrintable(dwell + " is not drawn"));
       for (const QPointF& point : {drawn[0], drawn[1]}) {
         QVERIFY2(std::abs(point.y() - holding) < 1e-9,
-                 qPrintable(dwell + QStringLiteral(" draws %1 N, not %2 N").arg(point.y()).arg(holding)));
+                 qPrintable(dwell +
+                            QStringLiteral(" draws %1 N, not %2 N").arg(point.y()).arg(holding)));
       }
     }
   }
@@ -158,9 +169,12 @@ class AxisMotionWindowTest : public testing::MainWindowFixture {
     QTest::addColumn<QString>("message");
     const QString incline = QStringLiteral("Incline Angle must be between -90 and 90 degrees!");
     const QString sCurve = QStringLiteral("S-Curve must be between 0 and 100%!");
-    QTest::newRow("incline past vertical") << id::kInclineEntry << QStringLiteral("95") << false << incline;
-    QTest::newRow("incline past vertical downwards") << id::kInclineEntry << QStringLiteral("-90.5") << false << incline;
-    QTest::newRow("S-curve above 100") << id::kSCurveEntry << QStringLiteral("101") << false << sCurve;
+    QTest::newRow("incline past vertical")
+        << id::kInclineEntry << QStringLiteral("95") << false << incline;
+    QTest::newRow("incline past vertical downwards")
+        << id::kInclineEntry << QStringLiteral("-90.5") << false << incline;
+    QTest::newRow("S-curve above 100")
+        << id::kSCurveEntry << QStringLiteral("101") << false << sCurve;
     QTest::newRow("S-curve below 0") << id::kSCurveEntry << QStringLiteral("-1") << false << sCurve;
     QTest::newRow("incline in Chinese") << id::kInclineEntry << QStringLiteral("95") << true
                                         << QStringLiteral("倾斜角度必须在-90到90度之间！");

@@ -31,18 +31,34 @@ using testing::Type;
 const std::string kPageCatalogue = std::string(ZOLT_FIXTURES_DIR) + "/pages/Database";
 
 // The entry fields of the linear page, in the order of a case's entries.
-constexpr ControlId kEntries[] = {id::kMaxVelocityEntry, id::kMaxAccelerationEntry, id::kTravelTimeEntry,
-                                  id::kTravelDistanceEntry, id::kPayloadMassEntry, id::kDwellTimeEntry,
-                                  id::kFrictionEntry, id::kOpposingEntry};
+constexpr ControlId kEntries[] = {id::kMaxVelocityEntry, id::kMaxAccelerationEntry,
+                                  id::kTravelTimeEntry,  id::kTravelDistanceEntry,
+                                  id::kPayloadMassEntry, id::kDwellTimeEntry,
+                                  id::kFrictionEntry,    id::kOpposingEntry};
 
 // Every field a calculation or a motor search writes.
-constexpr ControlId kResultFields[] = {
-    id::kRequiredRms,          id::kRequiredPeak,        id::kMaxVelocityCalculated, id::kMaxAccelerationCalculated,
-    id::kTravelTimeCalculated, id::kTravelDistanceCalculated, id::kPayloadMassCalculated, id::kDwellTimeCalculated,
-    id::kFrictionCalculated,   id::kOpposingCalculated,  id::kAccelTime,             id::kCruiseTime,
-    id::kDecelTime,            id::kCycleTime,           id::kContinuousRating,      id::kPeakRating,
-    id::kCoilWeight,           id::kSafetyRmsLinear,     id::kSafetyPeakLinear,      id::kAppContinuousCurrent,
-    id::kAppPeakCurrent,       id::kBusVoltage};
+constexpr ControlId kResultFields[] = {id::kRequiredRms,
+                                       id::kRequiredPeak,
+                                       id::kMaxVelocityCalculated,
+                                       id::kMaxAccelerationCalculated,
+                                       id::kTravelTimeCalculated,
+                                       id::kTravelDistanceCalculated,
+                                       id::kPayloadMassCalculated,
+                                       id::kDwellTimeCalculated,
+                                       id::kFrictionCalculated,
+                                       id::kOpposingCalculated,
+                                       id::kAccelTime,
+                                       id::kCruiseTime,
+                                       id::kDecelTime,
+                                       id::kCycleTime,
+                                       id::kContinuousRating,
+                                       id::kPeakRating,
+                                       id::kCoilWeight,
+                                       id::kSafetyRmsLinear,
+                                       id::kSafetyPeakLinear,
+                                       id::kAppContinuousCurrent,
+                                       id::kAppPeakCurrent,
+                                       id::kBusVoltage};
 
 }  // namespace
 
@@ -52,7 +68,8 @@ class ExtremeEntriesTest : public testing::MainWindowFixture {
  private:
   QStringList Results() {
     QStringList texts;
-    for (const ControlId field : kResultFields) texts.append(QString::fromStdString(Linear().Text(field)));
+    for (const ControlId field : kResultFields)
+      texts.append(QString::fromStdString(Linear().Text(field)));
     return texts;
   }
 
@@ -68,12 +85,14 @@ class ExtremeEntriesTest : public testing::MainWindowFixture {
   void VerifyPlotsDrawable() {
     QCoreApplication::processEvents();
     for (const ControlId graph : {id::kVelocityGraph, id::kLoadGraph}) {
-      const testing::RowTrace row(graph == id::kVelocityGraph ? "the velocity plot" : "the load plot");
+      const testing::RowTrace row(graph == id::kVelocityGraph ? "the velocity plot"
+                                                              : "the load plot");
       QChartView* view = testing::ChartViewOf(Linear(), graph);
       QVERIFY(view != nullptr);
       for (QAbstractSeries* series : view->chart()->series()) {
         for (const QPointF& point : static_cast<QXYSeries*>(series)->points()) {
-          QVERIFY2(std::isfinite(point.x()) && std::isfinite(point.y()), "a plotted point is not finite");
+          QVERIFY2(std::isfinite(point.x()) && std::isfinite(point.y()),
+                   "a plotted point is not finite");
         }
       }
       const QList<QAbstractAxis*> axes = view->chart()->axes();
@@ -81,10 +100,12 @@ class ExtremeEntriesTest : public testing::MainWindowFixture {
       for (QAbstractAxis* abstractAxis : axes) {
         auto* axis = qobject_cast<QValueAxis*>(abstractAxis);
         QVERIFY(axis != nullptr);
-        QVERIFY2(std::isfinite(axis->min()) && std::isfinite(axis->max()) && axis->min() < axis->max(),
-                 "an axis range that is not finite and ordered");
+        QVERIFY2(
+            std::isfinite(axis->min()) && std::isfinite(axis->max()) && axis->min() < axis->max(),
+            "an axis range that is not finite and ordered");
         const double ticks = (axis->max() - axis->min()) / axis->tickInterval();
-        QVERIFY2(std::isfinite(ticks) && ticks >= 1 && ticks <= 20, "an axis with no ticks or far too many");
+        QVERIFY2(std::isfinite(ticks) && ticks >= 1 && ticks <= 20,
+                 "an axis with no ticks or far too many");
       }
       QVERIFY(!view->grab().isNull());
     }
@@ -97,10 +118,11 @@ class ExtremeEntriesTest : public testing::MainWindowFixture {
   void cleanup() { window_.reset(); }
 
   void extremeEntries_data() {
-    QTest::addColumn<QList<int>>("clicks");        // option clicks before typing
-    QTest::addColumn<QStringList>("entries");      // velocity, acceleration, time, distance, payload,
-                                                   // dwell, friction, opposing load
-    QTest::addColumn<QString>("velocityShown");    // part of the Calculated velocity; "" when unchecked
+    QTest::addColumn<QList<int>>("clicks");    // option clicks before typing
+    QTest::addColumn<QStringList>("entries");  // velocity, acceleration, time, distance, payload,
+                                               // dwell, friction, opposing load
+    QTest::addColumn<QString>(
+        "velocityShown");  // part of the Calculated velocity; "" when unchecked
 
     const QList<int> accelerationOnly{id::kPreferVelocity};
     const QList<int> velocityOnly{id::kPreferAcceleration};
@@ -116,7 +138,8 @@ class ExtremeEntriesTest : public testing::MainWindowFixture {
     QTest::newRow("infinite load: a huge payload on a short, hard move")
         << QList<int>{} << QStringList{"1", "1e308", "", "1e-300", "1e308", "", "1e308", ""} << "";
     QTest::newRow("1e308 everywhere")
-        << QList<int>{} << QStringList{"1e308", "1e308", "1e308", "1e308", "1e308", "1e308", "1e308", "-1e308"}
+        << QList<int>{}
+        << QStringList{"1e308", "1e308", "1e308", "1e308", "1e308", "1e308", "1e308", "-1e308"}
         << "";
     QTest::newRow("1e-308 everywhere")
         << QList<int>{} << QStringList(8, QStringLiteral("1e-308")) << "";
@@ -147,7 +170,8 @@ class ExtremeEntriesTest : public testing::MainWindowFixture {
     reference.page.OnCalculateProfile();
     QCOMPARE(presenter_.messages, ToQt(reference.controls.Messages()));
     QCOMPARE(Results(), ToQt(reference.Texts(kResultFields)));
-    QVERIFY(QString::fromStdString(Linear().Text(id::kMaxVelocityCalculated)).contains(velocityShown));
+    QVERIFY(
+        QString::fromStdString(Linear().Text(id::kMaxVelocityCalculated)).contains(velocityShown));
     VerifyPlotsDrawable();
     if (QTest::currentTestFailed()) return;
 
@@ -172,7 +196,8 @@ class ExtremeEntriesTest : public testing::MainWindowFixture {
     QCOMPARE(QString::fromStdString(Linear().Text(id::kCycleTime)), QStringLiteral("2.000"));
     VerifyPlotsDrawable();
     QChartView* load = testing::ChartViewOf(Linear(), id::kLoadGraph);
-    const QList<QPointF> expected = {{0, 25}, {0.5, 25}, {0.5, 5}, {1, 5}, {1, -15}, {1.5, -15}, {1.5, 0}, {2, 0}};
+    const QList<QPointF> expected = {{0, 25},  {0.5, 25},  {0.5, 5}, {1, 5},
+                                     {1, -15}, {1.5, -15}, {1.5, 0}, {2, 0}};
     QCOMPARE(static_cast<QXYSeries*>(load->chart()->series().first())->points(), expected);
     const auto* time = qobject_cast<QValueAxis*>(load->chart()->axes(Qt::Horizontal).first());
     QCOMPARE(time->min(), 0.0);

@@ -15,10 +15,10 @@
 #include <QValueAxis>
 #include <QXYSeries>
 
-#include "pages/HeadlessWindow.h"
+#include "controls/ControlIds.h"
 #include "database/ProgramFolder.h"
 #include "gui/ZoltMotorSizerDlg.h"
-#include "controls/ControlIds.h"
+#include "pages/HeadlessWindow.h"
 #include "pages/PageFields.h"
 #include "plot/GraphPluginLoader.h"
 #include "support/PlotView.h"
@@ -62,17 +62,19 @@ void WriteCatalogue(const QString& folder, int count) {
   for (int i = 1; i <= count; ++i) {
     const QByteArray name = "S-" + QByteArray::number(i);
     const int force = 20 + (i * 37) % 300;
-    write(QString::fromLatin1(name) + QStringLiteral(".mtr"),
-          "[Motor_Parameters]\nContinuous_Force=" + QByteArray::number(force) +
-              "\nPeak_Force=" + QByteArray::number(force * 3.5) + "\nContinuous_Current=2\nPeak_Current=7" +
-              "\nInductance=4.5\nResistance=1.8\nForce_Constant=" + QByteArray::number(force / 2.0) +
-              "\nBack_EMF_Constant=16\nCoil_Weight=" + QByteArray::number(0.1 + 0.004 * force) +
-              "\nCoil_Length=120\nElectrical_Cycle_Length=60\n");
+    write(
+        QString::fromLatin1(name) + QStringLiteral(".mtr"),
+        "[Motor_Parameters]\nContinuous_Force=" + QByteArray::number(force) + "\nPeak_Force=" +
+            QByteArray::number(force * 3.5) + "\nContinuous_Current=2\nPeak_Current=7" +
+            "\nInductance=4.5\nResistance=1.8\nForce_Constant=" + QByteArray::number(force / 2.0) +
+            "\nBack_EMF_Constant=16\nCoil_Weight=" + QByteArray::number(0.1 + 0.004 * force) +
+            "\nCoil_Length=120\nElectrical_Cycle_Length=60\n");
     search += name + "\n";
     stops += name + "\n";
     if (i == count / 2) stops += "NoMass\n";
   }
-  write(QStringLiteral("NoMass.mtr"), "[Motor_Parameters]\nContinuous_Force=500\nPeak_Force=2000\n");
+  write(QStringLiteral("NoMass.mtr"),
+        "[Motor_Parameters]\nContinuous_Force=500\nPeak_Force=2000\n");
   write(QStringLiteral("Search.dat"), search);
   write(QStringLiteral("Stops.dat"), stops);
   write(QStringLiteral("LinearMotorFamily.dat"), "Search\nStops\n");
@@ -81,7 +83,8 @@ void WriteCatalogue(const QString& folder, int count) {
 // Every line edit of the linear page: entries, results, motor and application fields.
 QList<ControlId> TextFields() {
   QList<ControlId> fields;
-  for (const ConditionRow& row : ConditionRows(MotorKind::Linear)) fields << row.entry << row.calculated;
+  for (const ConditionRow& row : ConditionRows(MotorKind::Linear))
+    fields << row.entry << row.calculated;
   for (const auto shown : {ResultFields(MotorKind::Linear), MotorFields(MotorKind::Linear),
                            ApplicationFields(MotorKind::Linear)}) {
     for (const ShownField& field : shown) fields << field.field;
@@ -113,10 +116,18 @@ class FamilySearchViewTest : public QObject {
     QTest::addColumn<bool>("findsMotors");
     // The last evaluation: the first suitable motor, shown once more; the last motor of the
     // list; the motor before the one whose missing mass ends the search with a message.
-    QTest::newRow("suitable motors found") << "Search" << "0.3" << "20" << true;
-    QTest::newRow("no motor suitable") << "Search" << "0.3" << "5000" << false;
-    QTest::newRow("a motor without a mass ends it") << "Stops" << "0.3" << "" << true;
-    QTest::newRow("the first evaluation fails") << "Search" << "" << "20" << false;
+    QTest::newRow("suitable motors found") << "Search"
+                                           << "0.3"
+                                           << "20" << true;
+    QTest::newRow("no motor suitable") << "Search"
+                                       << "0.3"
+                                       << "5000" << false;
+    QTest::newRow("a motor without a mass ends it") << "Stops"
+                                                    << "0.3"
+                                                    << "" << true;
+    QTest::newRow("the first evaluation fails") << "Search"
+                                                << ""
+                                                << "20" << false;
   }
 
   void windowShowsWhatTheLastEvaluationWrote() {
@@ -125,12 +136,16 @@ class FamilySearchViewTest : public QObject {
     QFETCH(QString, payload);
     QFETCH(bool, findsMotors);
     const std::pair<ControlId, QString> entries[] = {
-        {id::kMaxVelocityEntry, QStringLiteral("1")}, {id::kMaxAccelerationEntry, QStringLiteral("10")},
-        {id::kTravelDistanceEntry, distance},         {id::kPayloadMassEntry, payload},
-        {id::kDwellTimeEntry, QStringLiteral("0.2")}, {id::kFrictionEntry, QStringLiteral("5")}};
+        {id::kMaxVelocityEntry, QStringLiteral("1")},
+        {id::kMaxAccelerationEntry, QStringLiteral("10")},
+        {id::kTravelDistanceEntry, distance},
+        {id::kPayloadMassEntry, payload},
+        {id::kDwellTimeEntry, QStringLiteral("0.2")},
+        {id::kFrictionEntry, QStringLiteral("5")}};
 
     // The page logic over in-memory controls: every write kept as it comes.
-    HeadlessWindow expected(MotorKind::Linear, catalogue_.path().toStdString(), InterfaceLanguage::English);
+    HeadlessWindow expected(MotorKind::Linear, catalogue_.path().toStdString(),
+                            InterfaceLanguage::English);
     MemoryControls& memory = expected.Controls();
     for (const auto& [field, text] : entries) memory.SetText(field, text.toStdString());
     memory.SelectListEntry(id::kMotorFamily, family == QStringLiteral("Search") ? 0 : 1);
@@ -148,14 +163,16 @@ class FamilySearchViewTest : public QObject {
     auto* families = qobject_cast<QComboBox*>(page.Widget(id::kMotorFamily));
     families->setCurrentIndex(families->findText(family));
     emit families->activated(families->currentIndex());
-    for (const auto& [field, text] : entries) qobject_cast<QLineEdit*>(page.Widget(field))->setText(text);
+    for (const auto& [field, text] : entries)
+      qobject_cast<QLineEdit*>(page.Widget(field))->setText(text);
     qobject_cast<QAbstractButton*>(page.Widget(id::kCalculateMotor))->click();
 
     // Right after the handler, before the event loop turns: fields and lists as the user sees
     // them, read from the widgets themselves.
     for (const ControlId field : TextFields()) {
       const testing::RowTrace row(QStringLiteral("field %1").arg(field));
-      QCOMPARE(qobject_cast<QLineEdit*>(page.Widget(field))->text(), QString::fromStdString(memory.Text(field)));
+      QCOMPARE(qobject_cast<QLineEdit*>(page.Widget(field))->text(),
+               QString::fromStdString(memory.Text(field)));
     }
     QCOMPARE(Entries(suitable), ToQt(memory.ListEntries(id::kSuitableMotors)));
     QCOMPARE(suitable->currentIndex(), memory.ListSelection(id::kSuitableMotors));
@@ -164,12 +181,14 @@ class FamilySearchViewTest : public QObject {
     QCOMPARE(suitable->count() > 0, findsMotors);
     QCOMPARE(presenter.messages, ToQt(memory.Messages()));
     // A message in the middle of the search finds the list complete behind it.
-    if (family == QStringLiteral("Stops")) QCOMPARE(presenter.suitableBehindMessage.value(0), Entries(suitable));
+    if (family == QStringLiteral("Stops"))
+      QCOMPARE(presenter.suitableBehindMessage.value(0), Entries(suitable));
 
     // The plots once the event loop has applied them: the last drawing, point for point.
     QCoreApplication::processEvents();
     for (const ControlId graph : {id::kVelocityGraph, id::kLoadGraph}) {
-      const testing::RowTrace row(graph == id::kVelocityGraph ? "the velocity plot" : "the load plot");
+      const testing::RowTrace row(graph == id::kVelocityGraph ? "the velocity plot"
+                                                              : "the load plot");
       const RecordingGraph* recorded = memory.Recorded(graph);
       QChart* chart = testing::ChartViewOf(page, graph)->chart();
       QList<QPointF> wanted;

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "WindowFixture.h"
 #include "controls/ControlIds.h"
 #include "gui/DlgCalcInertia.h"
-#include "WindowFixture.h"
 
 namespace zolt {
 namespace {
@@ -47,7 +47,9 @@ class KeyboardTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QVERIFY2(fixture_.SetUpApplication(), "the plot module must be built beside the tests"); }
+  void initTestCase() {
+    QVERIFY2(fixture_.SetUpApplication(), "the plot module must be built beside the tests");
+  }
   void init() { window_ = &fixture_.OpenWindow(); }
   void cleanup() { fixture_.CloseWindow(); }
 
@@ -60,8 +62,8 @@ class KeyboardTest : public QObject {
 
   void enterAndEscapeDismissAMessageBox() {
     QFETCH(int, key);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ZoltMotorSizer"), QStringLiteral("text"), QMessageBox::Ok,
-                    window_);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ZoltMotorSizer"), QStringLiteral("text"),
+                    QMessageBox::Ok, window_);
     box.setWindowModality(Qt::NonModal);  // the modal watchdog stays out of it
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -75,10 +77,13 @@ class KeyboardTest : public QObject {
   void enterAndEscapeChangeNothingElsewhere_data() {
     QTest::addColumn<bool>("calculator");
     QTest::addColumn<int>("key");
-    for (const auto& [name, key] : {std::pair{"Return", Qt::Key_Return}, std::pair{"keypad Enter", Qt::Key_Enter},
-                                    std::pair{"Escape", Qt::Key_Escape}}) {
-      QTest::newRow(qPrintable(QStringLiteral("main window, ") + QLatin1String(name))) << false << int(key);
-      QTest::newRow(qPrintable(QStringLiteral("calculator, ") + QLatin1String(name))) << true << int(key);
+    for (const auto& [name, key] :
+         {std::pair{"Return", Qt::Key_Return}, std::pair{"keypad Enter", Qt::Key_Enter},
+          std::pair{"Escape", Qt::Key_Escape}}) {
+      QTest::newRow(qPrintable(QStringLiteral("main window, ") + QLatin1String(name)))
+          << false << int(key);
+      QTest::newRow(qPrintable(QStringLiteral("calculator, ") + QLatin1String(name)))
+          << true << int(key);
     }
   }
 
@@ -91,8 +96,9 @@ class KeyboardTest : public QObject {
       target = window_->RotaryPageDialog().Calculator();
       QVERIFY(QTest::qWaitForWindowExposed(target));
     } else {
-      for (const auto& [field, text] : {std::pair{id::kMaxVelocityEntry, "1"}, std::pair{id::kMaxAccelerationEntry, "2"},
-                                        std::pair{id::kTravelDistanceEntry, "1"}, std::pair{id::kPayloadMassEntry, "10"}}) {
+      for (const auto& [field, text] :
+           {std::pair{id::kMaxVelocityEntry, "1"}, std::pair{id::kMaxAccelerationEntry, "2"},
+            std::pair{id::kTravelDistanceEntry, "1"}, std::pair{id::kPayloadMassEntry, "10"}}) {
         Linear().WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
       }
       Linear().WidgetAs<QLineEdit>(id::kPayloadMassEntry)->setFocus();
@@ -101,7 +107,8 @@ class KeyboardTest : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(target->isVisible());
     QCOMPARE(QString::fromStdString(Linear().Text(id::kRequiredRms)), QString());
-    QCOMPARE(QString::fromStdString(Linear().Text(id::kPayloadMassEntry)), calculator ? QString() : QStringLiteral("10"));
+    QCOMPARE(QString::fromStdString(Linear().Text(id::kPayloadMassEntry)),
+             calculator ? QString() : QStringLiteral("10"));
     QVERIFY(fixture_.presenter.messages.isEmpty());
   }
 
@@ -127,7 +134,8 @@ class KeyboardTest : public QObject {
     QTRY_VERIFY2(!popup->isVisible(), "the list is still open");
     QCOMPARE(list->currentText(), chosen);
     // A choice runs the list's handler, which clears the safety fields; closing it does not.
-    QCOMPARE(QString::fromStdString(Linear().Text(id::kSafetyRmsLinear)).isEmpty(), chosen != QStringLiteral("30%"));
+    QCOMPARE(QString::fromStdString(Linear().Text(id::kSafetyRmsLinear)).isEmpty(),
+             chosen != QStringLiteral("30%"));
   }
 
   // Tab goes from the language button through the page in reading order, passes the plots and
@@ -138,13 +146,15 @@ class KeyboardTest : public QObject {
     const QStringList motorGroup = NamesOf({"1051", "1023", "1068", "1073", "1071", "1075"});
     QTest::newRow("linear page") << false
                                  << QStringList{"languageButton"} +
-                                        NamesOf({"1003", "1247", "1006", "1007", "1008", "1009", "1010", "1011", "1012",
-                                                 "1013", "1014", "1015", "1024", "1242", "1245"}) +
+                                        NamesOf({"1003", "1247", "1006", "1007", "1008", "1009",
+                                                 "1010", "1011", "1012", "1013", "1014", "1015",
+                                                 "1024", "1242", "1245"}) +
                                         motorGroup + QStringList{"languageButton"};
     QTest::newRow("rotary page") << true
                                  << QStringList{"languageButton"} +
-                                        NamesOf({"1004", "1247", "1006", "1007", "1008", "1009", "1010", "1120", "1116",
-                                                 "1091", "1014", "1015", "1024", "1245"}) +
+                                        NamesOf({"1004", "1247", "1006", "1007", "1008", "1009",
+                                                 "1010", "1120", "1116", "1091", "1014", "1015",
+                                                 "1024", "1245"}) +
                                         motorGroup + QStringList{"languageButton"};
   }
 
@@ -160,7 +170,8 @@ class KeyboardTest : public QObject {
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int step = 1; step < expected.size(); ++step) {
       Press(window_, Qt::Key_Tab);
-      visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
+      visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : QStringLiteral("nothing"));
     }
     QCOMPARE(visited, expected);
   }

@@ -14,13 +14,13 @@
 #include <QTest>
 
 #include "app/InterfaceTexts.h"
+#include "controls/ControlIds.h"
+#include "controls/InertiaControlIds.h"
 #include "database/ProgramFolder.h"
 #include "gui/DisplayField.h"
 #include "gui/DlgCalcInertia.h"
 #include "gui/EnterEscapeFilter.h"
 #include "gui/ZoltMotorSizerDlg.h"
-#include "controls/InertiaControlIds.h"
-#include "controls/ControlIds.h"
 #include "support/MainWindowFixture.h"
 #include "support/PlotView.h"
 #include "support/WidgetInput.h"
@@ -40,8 +40,12 @@ class MainWindowTest : public testing::MainWindowFixture {
   Q_OBJECT
 
  private:
-  QLineEdit* Field(WidgetControls& page, ControlId field) { return page.WidgetAs<QLineEdit>(field); }
-  QString Text(WidgetControls& page, ControlId field) { return QString::fromStdString(page.Text(field)); }
+  QLineEdit* Field(WidgetControls& page, ControlId field) {
+    return page.WidgetAs<QLineEdit>(field);
+  }
+  QString Text(WidgetControls& page, ControlId field) {
+    return QString::fromStdString(page.Text(field));
+  }
 
   void EnterWorkedMove() {
     Type(Linear(), id::kMaxVelocityEntry, "1");
@@ -83,12 +87,14 @@ class MainWindowTest : public testing::MainWindowFixture {
     QVERIFY(!window_->RotaryPageDialog().isVisible());
     QCOMPARE(window_->LanguageButton()->text(), QStringLiteral("中 文"));
     QCOMPARE(Text(Linear(), id::kCalculateProfile), QStringLiteral("Calculate Profile"));
-    QCOMPARE(Text(window_->RotaryPageDialog().Controls(), id::kCalculatorButton), QStringLiteral("Calculator"));
+    QCOMPARE(Text(window_->RotaryPageDialog().Controls(), id::kCalculatorButton),
+             QStringLiteral("Calculator"));
     QCOMPARE(Text(Linear(), id::kMotorFamily), QStringLiteral("F2"));
     QCOMPARE(Linear().ListCount(id::kSelectedMotor), 4);
     QCOMPARE(Linear().ListSelection(id::kSelectedMotor), -1);
     QVERIFY(Linear().IsChecked(id::kTrapezoidal));
-    QVERIFY(!Field(Linear(), id::kRequiredRms)->isEnabled() || Field(Linear(), id::kRequiredRms)->isReadOnly());
+    QVERIFY(!Field(Linear(), id::kRequiredRms)->isEnabled() ||
+            Field(Linear(), id::kRequiredRms)->isReadOnly());
     QVERIFY(presenter_.messages.isEmpty());
   }
 
@@ -101,7 +107,8 @@ class MainWindowTest : public testing::MainWindowFixture {
     QCOMPARE(Text(Linear(), id::kCycleTime), QStringLiteral("2.000"));
     QCOMPARE(Text(Linear(), id::kTravelTimeEntry), QStringLiteral("0"));
     const QList<QPointF> load = Plotted(Linear(), id::kLoadGraph);
-    const QList<QPointF> expected = {{0, 25}, {0.5, 25}, {0.5, 5}, {1, 5}, {1, -15}, {1.5, -15}, {1.5, 0}, {2, 0}};
+    const QList<QPointF> expected = {{0, 25},  {0.5, 25},  {0.5, 5}, {1, 5},
+                                     {1, -15}, {1.5, -15}, {1.5, 0}, {2, 0}};
     QCOMPARE(load, expected);
     QCOMPARE(Plotted(Linear(), id::kVelocityGraph).size(), 5);
   }
@@ -109,7 +116,8 @@ class MainWindowTest : public testing::MainWindowFixture {
   void optionRuleClicksShowTheirMessages() {
     Click(Linear(), id::kPreferTime);
     QVERIFY(!Linear().IsChecked(id::kPreferTime));
-    QCOMPARE(presenter_.messages, QStringList{QStringLiteral("You can just choose one or two from three！")});
+    QCOMPARE(presenter_.messages,
+             QStringList{QStringLiteral("You can just choose one or two from three！")});
     Click(Linear(), id::kTriangular);
     QVERIFY(Linear().IsChecked(id::kPreferTime));
     QVERIFY(!Linear().IsChecked(id::kPreferVelocity));
@@ -173,16 +181,19 @@ class MainWindowTest : public testing::MainWindowFixture {
   void fieldsKeepRoomForAValueWhenSqueezed() {
     DlgDDR& rotary = window_->RotaryPageDialog();
     rotary.OnCalculatorClicked();
-    for (QWidget* window : {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(rotary.Calculator())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(rotary.Calculator())}) {
       window->resize(1, 1);
       QCoreApplication::processEvents();
       const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
       QVERIFY2(!fields.isEmpty(), qPrintable(window->windowTitle()));
       for (const QLineEdit* field : fields) {
-        if (!field->isVisible() || qobject_cast<const QComboBox*>(field->parentWidget()) != nullptr) continue;
+        if (!field->isVisible() || qobject_cast<const QComboBox*>(field->parentWidget()) != nullptr)
+          continue;
         const int needed = field->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000"));
         QVERIFY2(field->contentsRect().width() >= needed,
-                 qPrintable(field->objectName() + QStringLiteral(" is %1 wide").arg(field->contentsRect().width())));
+                 qPrintable(field->objectName() +
+                            QStringLiteral(" is %1 wide").arg(field->contentsRect().width())));
       }
     }
     rotary.Calculator()->hide();
@@ -200,7 +211,8 @@ class MainWindowTest : public testing::MainWindowFixture {
     QVERIFY(!shown->hasFocus());
     QVERIFY(entry->hasFocus());
     QSet<QWidget*> visited;
-    for (QWidget* focus = entry; focus != nullptr && !visited.contains(focus); focus = QApplication::focusWidget()) {
+    for (QWidget* focus = entry; focus != nullptr && !visited.contains(focus);
+         focus = QApplication::focusWidget()) {
       visited.insert(focus);
       QVERIFY2(qobject_cast<DisplayField*>(focus) == nullptr, qPrintable(focus->objectName()));
       QTest::keyClick(focus, Qt::Key_Tab);
@@ -214,8 +226,9 @@ class MainWindowTest : public testing::MainWindowFixture {
     ZoltMotorSizerDlg bundled(*graphs_, presenter_, catalogue.toStdString());
     WidgetControls& page = bundled.LinearPageDialog().Controls();
     const std::pair<ControlId, const char*> entries[] = {
-        {id::kMaxVelocityEntry, "1"}, {id::kMaxAccelerationEntry, "2"}, {id::kTravelDistanceEntry, "1"},
-        {id::kPayloadMassEntry, "10"}, {id::kDwellTimeEntry, "0.5"}, {id::kFrictionEntry, "5"}};
+        {id::kMaxVelocityEntry, "1"},    {id::kMaxAccelerationEntry, "2"},
+        {id::kTravelDistanceEntry, "1"}, {id::kPayloadMassEntry, "10"},
+        {id::kDwellTimeEntry, "0.5"},    {id::kFrictionEntry, "5"}};
     for (const auto& [field, text] : entries) Type(page, field, QString::fromLatin1(text));
     Click(page, id::kCalculateMotor);
     QStringList listed;
@@ -227,13 +240,15 @@ class MainWindowTest : public testing::MainWindowFixture {
     QProcess cli;
     cli.start(ProgramFolderQt() + QStringLiteral("/motorsizer"),
               {"motor", "--database", catalogue, "--travel-distance", "1", "--max-velocity", "1",
-               "--max-acceleration", "2", "--payload", "10", "--dwell-time", "0.5", "--friction", "5", "--json"});
+               "--max-acceleration", "2", "--payload", "10", "--dwell-time", "0.5", "--friction",
+               "5", "--json"});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
     const QString json = QString::fromUtf8(cli.readAllStandardOutput());
     QString expected = QStringLiteral("\"suitable_motors\": [");
     for (int i = 0; i < listed.size(); ++i) {
-      expected += (i ? QStringLiteral(", \"") : QStringLiteral("\"")) + listed[i] + QStringLiteral("\"");
+      expected +=
+          (i ? QStringLiteral(", \"") : QStringLiteral("\"")) + listed[i] + QStringLiteral("\"");
     }
     expected += QStringLiteral("]");
     QVERIFY2(json.contains(expected), qPrintable(json));
@@ -251,7 +266,8 @@ class MainWindowTest : public testing::MainWindowFixture {
     presenter_.messages.clear();
     const ZoltMotorSizerDlg window(*graphs_, presenter_, catalogue.path().toStdString());
     QCOMPARE(presenter_.messages,
-             QStringList{QStringLiteral("A motor family or motor list is larger than 64 MiB and can NOT be read！")});
+             QStringList{QStringLiteral(
+                 "A motor family or motor list is larger than 64 MiB and can NOT be read！")});
   }
 
   void missingPlotModuleSaysSoAndEnds() {
@@ -267,7 +283,8 @@ class MainWindowTest : public testing::MainWindowFixture {
     program.setProcessEnvironment(environment);
     program.start(copy, {});
     QVERIFY(program.waitForFinished(30000));
-    QVERIFY(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("找不到Graph控件!")));
+    QVERIFY(QString::fromUtf8(program.readAllStandardError())
+                .contains(QStringLiteral("找不到Graph控件!")));
     QVERIFY(program.exitCode() != 0);
   }
 
@@ -277,7 +294,8 @@ class MainWindowTest : public testing::MainWindowFixture {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("shown");
     QTest::newRow("no display set") << QString() << QStringLiteral("DISPLAY not set");
-    QTest::newRow("display without server") << QStringLiteral(":9797") << QStringLiteral("DISPLAY \":9797\"");
+    QTest::newRow("display without server")
+        << QStringLiteral(":9797") << QStringLiteral("DISPLAY \":9797\"");
   }
 
   void noDisplaySaysSoInOneLine() {
@@ -285,16 +303,19 @@ class MainWindowTest : public testing::MainWindowFixture {
     QFETCH(QString, shown);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(QString::fromLatin1(name));
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      environment.remove(QString::fromLatin1(name));
     if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
     program.setProcessEnvironment(environment);
     program.start(ProgramFolderQt() + QStringLiteral("/ZoltMotorSizer"), {});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromLocal8Bit(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.front().startsWith(QStringLiteral("ZoltMotorSizer cannot start: no display could be opened")),
+    QVERIFY2(lines.front().startsWith(
+                 QStringLiteral("ZoltMotorSizer cannot start: no display could be opened")),
              qPrintable(lines.front()));
     QVERIFY2(lines.front().contains(shown), qPrintable(lines.front()));
   }

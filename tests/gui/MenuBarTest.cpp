@@ -9,9 +9,9 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "WindowFixture.h"
 #include "controls/ControlIds.h"
 #include "gui/DlgCalcInertia.h"
-#include "WindowFixture.h"
 
 namespace zolt {
 
@@ -30,7 +30,9 @@ class MenuBarTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QVERIFY2(fixture_.SetUpApplication(), "the plot module must be built beside the tests"); }
+  void initTestCase() {
+    QVERIFY2(fixture_.SetUpApplication(), "the plot module must be built beside the tests");
+  }
   void init() { window_ = &fixture_.OpenWindow(); }
   void cleanup() { fixture_.CloseWindow(); }
 

@@ -16,17 +16,18 @@ class SleepResumeWatcherTest : public QObject {
 
   // Sends logind's PrepareForSleep(sleeping) from the given connection.
   static void PrepareForSleep(QDBusConnection& from, bool sleeping) {
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                     QStringLiteral("org.freedesktop.login1.Manager"),
-                                                     QStringLiteral("PrepareForSleep"));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
+        QStringLiteral("PrepareForSleep"));
     signal << sleeping;
     QVERIFY(from.send(signal));
   }
 
  private slots:
   void initTestCase() {
-    bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                               QStringLiteral("--print-address=1")});
+    bus_.start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                QStringLiteral("--print-address=1")});
     QVERIFY2(bus_.waitForStarted(10000), "dbus-daemon is missing; scripts/setup.sh installs it");
     QVERIFY(bus_.waitForReadyRead(10000));
     address_ = QString::fromUtf8(bus_.readLine()).trimmed();
@@ -51,7 +52,8 @@ class SleepResumeWatcherTest : public QObject {
     SleepResumeWatcher watcher;
     QSignalSpy resumed(&watcher, &SleepResumeWatcher::resumed);
     // One blocking call on the watcher's connection: the bus has its match rule once this returns.
-    QVERIFY(QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")));
+    QVERIFY(QDBusConnection::systemBus().interface()->isServiceRegistered(
+        QStringLiteral("org.freedesktop.login1")));
 
     PrepareForSleep(logind, true);     // going to sleep: nothing yet
     PrepareForSleep(stranger, false);  // the same signal from anyone else: ignored

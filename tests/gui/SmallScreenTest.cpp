@@ -9,9 +9,9 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include "WindowFixture.h"
 #include "controls/ControlIds.h"
 #include "gui/DlgCalcInertia.h"
-#include "WindowFixture.h"
 
 namespace zolt {
 namespace {
@@ -39,7 +39,9 @@ class SmallScreenTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QVERIFY2(fixture_.SetUpApplication(), "the plot module must be built beside the tests"); }
+  void initTestCase() {
+    QVERIFY2(fixture_.SetUpApplication(), "the plot module must be built beside the tests");
+  }
   void cleanup() { fixture_.CloseWindow(); }
 
   // Window sizes of common screens: the whole screen less a panel and the title bar.
@@ -109,24 +111,26 @@ class SmallScreenTest : public QObject {
 
   // Every entry of every list shows whole: "ZLU Ironless U-Channel" in "Motor Family" too.
   void listsAreWideEnoughForTheirEntries() {
-    ZoltMotorSizerDlg& window =
-        fixture_.OpenWindow(ProgramFolder() + "/Database");
+    ZoltMotorSizerDlg& window = fixture_.OpenWindow(ProgramFolder() + "/Database");
     Resize(window, QSize(1024, 600));
     for (DlgSizingPage* page : {static_cast<DlgSizingPage*>(&window.LinearPageDialog()),
                                 static_cast<DlgSizingPage*>(&window.RotaryPageDialog())}) {
-      for (const ControlId list : {id::kSafetyFactor, id::kMotorFamily, id::kSelectedMotor, id::kSuitableMotors}) {
+      for (const ControlId list :
+           {id::kSafetyFactor, id::kMotorFamily, id::kSelectedMotor, id::kSuitableMotors}) {
         auto* combo = page->Controls().WidgetAs<QComboBox>(list);
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = false;
-        const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, combo);
         for (int i = 0; i < combo->count(); ++i) {
           const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
-          QVERIFY2(text.width() >= needed, qPrintable(QStringLiteral("\"%1\" needs %2 pixels, %3 has %4")
-                                                          .arg(combo->itemText(i))
-                                                          .arg(needed)
-                                                          .arg(combo->objectName())
-                                                          .arg(text.width())));
+          QVERIFY2(text.width() >= needed,
+                   qPrintable(QStringLiteral("\"%1\" needs %2 pixels, %3 has %4")
+                                  .arg(combo->itemText(i))
+                                  .arg(needed)
+                                  .arg(combo->objectName())
+                                  .arg(text.width())));
         }
       }
     }
@@ -153,12 +157,15 @@ class SmallScreenTest : public QObject {
       for (int y = 0; y + 1 < image.height(); y += 2) {
         for (int x = 0; x + 1 < image.width(); x += 2) {
           const QRgb corner = image.pixel(x, y);
-          if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner || image.pixel(x + 1, y + 1) != corner) {
+          if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
+              image.pixel(x + 1, y + 1) != corner) {
             ++detailed;
           }
         }
       }
-      QVERIFY2(detailed > 300, qPrintable(QStringLiteral("shape %1: %2 blocks with detail").arg(shape).arg(detailed)));
+      QVERIFY2(
+          detailed > 300,
+          qPrintable(QStringLiteral("shape %1: %2 blocks with detail").arg(shape).arg(detailed)));
     }
     calculator.hide();
   }

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <memory>
 
-#include "support/RecordingPresenter.h"
-#include "support/WidgetInput.h"
 #include "controls/ControlIds.h"
 #include "database/ProgramFolder.h"
 #include "gui/DisplayField.h"
 #include "gui/ZoltMotorSizerDlg.h"
 #include "plot/GraphPluginLoader.h"
+#include "support/RecordingPresenter.h"
+#include "support/WidgetInput.h"
 
 namespace zolt {
 namespace {
@@ -39,13 +39,16 @@ class ValuesAtAGlanceTest : public QObject {
   WidgetControls& Linear() { return window_->LinearPageDialog().Controls(); }
 
   void ClickOn(QWidget* widget) { testing::ClickThroughWindow(widget); }
-  void Type(ControlId entry, const QString& text) { testing::TypeThroughWindow(Linear(), entry, text); }
+  void Type(ControlId entry, const QString& text) {
+    testing::TypeThroughWindow(Linear(), entry, text);
+  }
   void Press(ControlId button) { testing::ClickThroughWindow(Linear(), button); }
 
   void EnterWorkedMove() {
     const std::pair<ControlId, const char*> entries[] = {
-        {id::kMaxVelocityEntry, "1"}, {id::kMaxAccelerationEntry, "2"}, {id::kTravelDistanceEntry, "1"},
-        {id::kPayloadMassEntry, "10"}, {id::kDwellTimeEntry, "0.5"}, {id::kFrictionEntry, "5"}};
+        {id::kMaxVelocityEntry, "1"},    {id::kMaxAccelerationEntry, "2"},
+        {id::kTravelDistanceEntry, "1"}, {id::kPayloadMassEntry, "10"},
+        {id::kDwellTimeEntry, "0.5"},    {id::kFrictionEntry, "5"}};
     for (const auto& [entry, text] : entries) Type(entry, QString::fromLatin1(text));
   }
 
@@ -111,7 +114,8 @@ class ValuesAtAGlanceTest : public QObject {
     QVERIFY(!HintShown(id::kMotorStaleHint));
 
     Type(id::kFrictionEntry, QStringLiteral("6"));
-    for (const ControlId field : {id::kRequiredRms, id::kFrictionCalculated, id::kBusVoltage, id::kSuitableMotors}) {
+    for (const ControlId field :
+         {id::kRequiredRms, id::kFrictionCalculated, id::kBusVoltage, id::kSuitableMotors}) {
       QVERIFY2(LooksGreyed(field), qPrintable(QString::number(field)));
     }
     QCOMPARE(Linear().WidgetAs<QLineEdit>(id::kRequiredRms)->text(), rms);  // the text stays

@@ -1,8 +1,8 @@
 // On a screen with room for it the window opens showing the whole linear page, every row of
 // the conditions and results included, with nothing to scroll.
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScreen>
 #include <QTest>
 
 #include "support/MainWindowFixture.h"
@@ -18,7 +18,8 @@ class WholePageTest : public testing::MainWindowFixture {
   void cleanup() { window_.reset(); }
 
   void opensWithTheWholeLinearPageInSight() {
-    QVERIFY2(QGuiApplication::primaryScreen()->size().height() >= 1440, "runs on the large screen of its configuration");
+    QVERIFY2(QGuiApplication::primaryScreen()->size().height() >= 1440,
+             "runs on the large screen of its configuration");
     OpenWindow(std::string(ZOLT_FIXTURES_DIR) + "/pages/Database");
     QWidget& page = window_->LinearPageDialog();
     auto* area = qobject_cast<QScrollArea*>(page.parentWidget()->parentWidget());

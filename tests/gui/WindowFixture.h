@@ -43,7 +43,8 @@ class WindowFixture {
   }
 
   // The catalogue under tests/fixtures unless another is named.
-  ZoltMotorSizerDlg& OpenWindow(const std::string& catalogue = std::string(ZOLT_FIXTURES_DIR) + "/pages/Database") {
+  ZoltMotorSizerDlg& OpenWindow(const std::string& catalogue = std::string(ZOLT_FIXTURES_DIR) +
+                                                               "/pages/Database") {
     presenter.messages.clear();
     window_ = std::make_unique<ZoltMotorSizerDlg>(*graphs_, presenter, catalogue);
     window_->show();

@@ -52,7 +52,8 @@ ChartParts PartsOf(QWidget* graph) {
 }
 
 QString AxisName(const ChartParts& parts, const QValueAxis* axis) {
-  return axis == parts.timeAxis ? QStringLiteral("the time axis") : QStringLiteral("the value axis");
+  return axis == parts.timeAxis ? QStringLiteral("the time axis")
+                                : QStringLiteral("the value axis");
 }
 
 // A tick step of 1, 2 or 5 times a power of ten with five to thirteen of its multiples on the
@@ -60,17 +61,20 @@ QString AxisName(const ChartParts& parts, const QValueAxis* axis) {
 // the axis ends.
 bool HasRoundTicks(const QValueAxis& axis) {
   const double step = axis.tickInterval();
-  if (axis.tickType() != QValueAxis::TicksDynamic || axis.tickAnchor() != 0.0 || !(step > 0.0)) return false;
+  if (axis.tickType() != QValueAxis::TicksDynamic || axis.tickAnchor() != 0.0 || !(step > 0.0))
+    return false;
   const double ticks =
       std::floor(axis.max() / step + 1e-9) - std::ceil(axis.min() / step - 1e-9) + 1.0;
   const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
-  const bool round = std::fabs(mantissa - std::round(mantissa)) < 1e-9 &&
-                     (std::round(mantissa) == 1.0 || std::round(mantissa) == 2.0 || std::round(mantissa) == 5.0);
+  const bool round =
+      std::fabs(mantissa - std::round(mantissa)) < 1e-9 &&
+      (std::round(mantissa) == 1.0 || std::round(mantissa) == 2.0 || std::round(mantissa) == 5.0);
   return round && ticks >= 5.0 && ticks <= 13.0;
 }
 
 // The velocity curve of a trapezoidal move with dwell, as a page draws it.
-const QList<QPointF> kVelocityCorners = {{0.0, 0.0}, {0.1, 1.5}, {0.3, 1.5}, {0.4, 0.0}, {0.6, 0.0}};
+const QList<QPointF> kVelocityCorners = {
+    {0.0, 0.0}, {0.1, 1.5}, {0.3, 1.5}, {0.4, 0.0}, {0.6, 0.0}};
 
 void DrawVelocityCurve(zolt::GraphControl& graph) {
   graph.ResetCurve();
@@ -365,7 +369,8 @@ void GraphModuleTest::nonFinitePointsAreLeftOut() {
   control->AppendPoint(-kInf, kNaN, 0);
   control->AppendPoint(4.0, 0.0, 0);
   QCoreApplication::processEvents();
-  QCOMPARE(PartsOf(graph.get()).curve->points(), (QList<QPointF>{{0.0, 0.0}, {2.0, 2.0}, {4.0, 0.0}}));
+  QCOMPARE(PartsOf(graph.get()).curve->points(),
+           (QList<QPointF>{{0.0, 0.0}, {2.0, 2.0}, {4.0, 0.0}}));
   QVERIFY(!graph->grab().isNull());
 }
 
@@ -409,7 +414,8 @@ void GraphModuleTest::missingModuleIsReported() {
   QVERIFY(emptyFolder.isValid());
   QString error;
   QCOMPARE(zolt::LoadGraphPlugin(emptyFolder.path(), &error), nullptr);
-  QVERIFY2(error.contains(emptyFolder.path() + QStringLiteral("/libZoltGraph.so")), qPrintable(error));
+  QVERIFY2(error.contains(emptyFolder.path() + QStringLiteral("/libZoltGraph.so")),
+           qPrintable(error));
   // The caller may not care why.
   QCOMPARE(zolt::LoadGraphPlugin(emptyFolder.path(), nullptr), nullptr);
 }

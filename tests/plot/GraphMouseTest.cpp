@@ -44,7 +44,8 @@ class GraphMouseTest : public QObject {
     control_->ResetCurve();
     control_->SetValueAxisTitle("Velocity(m/s)");
     control_->SetAxisRanges(0.0, 0.6, -0.3, 1.8);
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.1, 1.5}, {0.3, 1.5}, {0.4, 0.0}, {0.6, 0.0}}) {
+    for (const auto& [x, y] :
+         {std::pair{0.0, 0.0}, {0.1, 1.5}, {0.3, 1.5}, {0.4, 0.0}, {0.6, 0.0}}) {
       control_->AppendPoint(x, y, 0);
     }
     QCoreApplication::processEvents();
@@ -56,8 +57,9 @@ class GraphMouseTest : public QObject {
     const QRectF area = chart->plotArea();
     const Range time = Shown(Qt::Horizontal);
     const Range value = Shown(Qt::Vertical);
-    const QPointF inChart(area.left() + (t - time.min) / (time.max - time.min) * area.width(),
-                          area.bottom() - (v - value.min) / (value.max - value.min) * area.height());
+    const QPointF inChart(
+        area.left() + (t - time.min) / (time.max - time.min) * area.width(),
+        area.bottom() - (v - value.min) / (value.max - value.min) * area.height());
     const QPoint inViewport = View()->mapFromScene(chart->mapToScene(inChart));
     return View()->viewport()->mapTo(graph_.get(), inViewport);
   }
@@ -74,14 +76,15 @@ class GraphMouseTest : public QObject {
 
   void Wheel(QPoint at, int eighthsOfADegree) {
     const QPointF global = Window()->mapToGlobal(at);
-    QWheelEvent wheel(at, global, QPoint(), QPoint(0, eighthsOfADegree), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, global, QPoint(), QPoint(0, eighthsOfADegree), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(Window(), &wheel);
   }
 
   static bool HasFiveRoundTicks(const QValueAxis* axis) {
     const double step = axis->tickInterval();
-    const double ticks = std::floor(axis->max() / step + 1e-9) - std::ceil(axis->min() / step - 1e-9) + 1.0;
+    const double ticks =
+        std::floor(axis->max() / step + 1e-9) - std::ceil(axis->min() / step - 1e-9) + 1.0;
     const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
     const bool round = std::fabs(mantissa - 1.0) < 1e-9 || std::fabs(mantissa - 2.0) < 1e-9 ||
                        std::fabs(mantissa - 5.0) < 1e-9;
@@ -117,7 +120,8 @@ class GraphMouseTest : public QObject {
     const QGraphicsSimpleTextItem* readout = Readout();
     QVERIFY(readout != nullptr && readout->isVisible());
     const QRegularExpressionMatch read =
-        QRegularExpression(QStringLiteral("^t\\(s\\) = (\\S+)\nVelocity\\(m/s\\) = (\\S+)$")).match(readout->text());
+        QRegularExpression(QStringLiteral("^t\\(s\\) = (\\S+)\nVelocity\\(m/s\\) = (\\S+)$"))
+            .match(readout->text());
     QVERIFY2(read.hasMatch(), qPrintable(readout->text()));
     // Within a pixel of where the cursor is.
     QVERIFY(std::fabs(read.captured(1).toDouble() - 0.25) < 0.6 / 300);

@@ -55,6 +55,8 @@ std::vector<std::string> MemoryPage::Texts(std::span<const ControlId> fields) co
   return texts;
 }
 
-std::vector<PlotPoint> MemoryPage::LoadPoints() const { return controls.Recorded(ids::kLoadGraph)->Points(); }
+std::vector<PlotPoint> MemoryPage::LoadPoints() const {
+  return controls.Recorded(ids::kLoadGraph)->Points();
+}
 
 }  // namespace zolt::testing

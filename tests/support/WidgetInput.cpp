@@ -14,12 +14,14 @@ namespace {
 // Check boxes and radio buttons take clicks on their mark and text, not on the empty space
 // their layout may give them.
 QPoint ClickPoint(const QWidget* widget) {
-  const bool marked = qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
+  const bool marked =
+      qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
   return marked ? QPoint(6, widget->height() / 2) : widget->rect().center();
 }
 
 void ScrollIntoView(QWidget* widget) {
-  for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+  for (QWidget* parent = widget->parentWidget(); parent != nullptr;
+       parent = parent->parentWidget()) {
     if (auto* area = qobject_cast<QScrollArea*>(parent)) area->ensureWidgetVisible(widget);
   }
 }
@@ -44,16 +46,20 @@ void ClickThroughWindow(QWidget* widget) {
   QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + QStringLiteral(" is hidden")));
   ScrollIntoView(widget);
   QWidget* top = widget->window();
-  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, ClickPoint(widget)));
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                    widget->mapTo(top, ClickPoint(widget)));
 }
 
-void ClickThroughWindow(WidgetControls& page, ControlId button) { ClickThroughWindow(page.Widget(button)); }
+void ClickThroughWindow(WidgetControls& page, ControlId button) {
+  ClickThroughWindow(page.Widget(button));
+}
 
 void TypeThroughWindow(WidgetControls& page, ControlId field, const QString& text) {
   auto* edit = page.WidgetAs<QLineEdit>(field);
   QVERIFY(edit != nullptr);
   ClickThroughWindow(edit);
-  QVERIFY2(edit->hasFocus(), qPrintable(QStringLiteral("entry %1 took no focus from the click").arg(field)));
+  QVERIFY2(edit->hasFocus(),
+           qPrintable(QStringLiteral("entry %1 took no focus from the click").arg(field)));
   QWindow* window = edit->window()->windowHandle();
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
   if (!edit->text().isEmpty()) QTest::keyClick(window, Qt::Key_Delete);

@@ -16,13 +16,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "controls/ControlIds.h"
+#include "controls/InertiaControlIds.h"
 #include "database/DatabasePath.h"
 #include "database/ProgramFolder.h"
 #include "gui/DlgCalcInertia.h"
-#include "controls/InertiaControlIds.h"
 #include "gui/MessagePresenter.h"
 #include "gui/ZoltMotorSizerDlg.h"
-#include "controls/ControlIds.h"
 #include "plot/GraphPluginLoader.h"
 
 namespace {
@@ -72,10 +72,12 @@ int main(int argc, char* argv[]) {
     zolt::WidgetControls& page = window.LinearPageDialog().Controls();
     namespace id = zolt::ids;
     const std::pair<zolt::ControlId, const char*> move[] = {
-        {id::kMaxVelocityEntry, "1.5"}, {id::kMaxAccelerationEntry, "10"}, {id::kTravelDistanceEntry, "0.6"},
-        {id::kPayloadMassEntry, "12"},  {id::kDwellTimeEntry, "0.3"},      {id::kFrictionEntry, "8"},
+        {id::kMaxVelocityEntry, "1.5"},    {id::kMaxAccelerationEntry, "10"},
+        {id::kTravelDistanceEntry, "0.6"}, {id::kPayloadMassEntry, "12"},
+        {id::kDwellTimeEntry, "0.3"},      {id::kFrictionEntry, "8"},
         {id::kOpposingEntry, "0"}};
-    for (const auto& [field, text] : move) page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
+    for (const auto& [field, text] : move)
+      page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
     page.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();
     page.WidgetAs<QAbstractButton>(id::kCalculateMotor)->click();
     SaveWholePage(window, outputFolder + QStringLiteral("/screenshot-english.png"));
@@ -84,12 +86,15 @@ int main(int argc, char* argv[]) {
 
     // A 9 kg payload lifted 0.2 m in 1 s with a 40 % S-curve, held, lowered and held again.
     const std::pair<zolt::ControlId, const char*> vertical[] = {
-        {id::kMaxVelocityEntry, ""},    {id::kMaxAccelerationEntry, ""}, {id::kTravelDistanceEntry, "0.2"},
-        {id::kTravelTimeEntry, "1"},    {id::kPayloadMassEntry, "9"},    {id::kDwellTimeEntry, "0.5"},
-        {id::kFrictionEntry, ""},       {id::kOpposingEntry, ""},        {id::kInclineEntry, "90"},
-        {id::kSCurveEntry, "40"}};
-    for (const auto& [field, text] : vertical) page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
-    for (const zolt::ControlId box : {id::kPreferVelocity, id::kPreferAcceleration, id::kPreferTime}) {
+        {id::kMaxVelocityEntry, ""},       {id::kMaxAccelerationEntry, ""},
+        {id::kTravelDistanceEntry, "0.2"}, {id::kTravelTimeEntry, "1"},
+        {id::kPayloadMassEntry, "9"},      {id::kDwellTimeEntry, "0.5"},
+        {id::kFrictionEntry, ""},          {id::kOpposingEntry, ""},
+        {id::kInclineEntry, "90"},         {id::kSCurveEntry, "40"}};
+    for (const auto& [field, text] : vertical)
+      page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
+    for (const zolt::ControlId box :
+         {id::kPreferVelocity, id::kPreferAcceleration, id::kPreferTime}) {
       page.WidgetAs<QAbstractButton>(box)->click();
     }
     page.WidgetAs<QAbstractButton>(id::kReturnMove)->click();
@@ -111,8 +116,9 @@ int main(int argc, char* argv[]) {
     hollow.WidgetAs<QAbstractButton>(iid::kLengthDensityEntry)->click();
     hollow.WidgetAs<QComboBox>(iid::kMaterial)->setCurrentIndex(1);
     emit hollow.WidgetAs<QComboBox>(iid::kMaterial)->activated(1);
-    for (const auto& [field, text] : {std::pair{iid::kOuterDiameter, "0.2"}, std::pair{iid::kInnerDiameter, "0.1"},
-                                      std::pair{iid::kLength, "0.5"}}) {
+    for (const auto& [field, text] :
+         {std::pair{iid::kOuterDiameter, "0.2"}, std::pair{iid::kInnerDiameter, "0.1"},
+          std::pair{iid::kLength, "0.5"}}) {
       hollow.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
     }
     list.WidgetAs<QAbstractButton>(iid::kCalculate)->click();
@@ -122,8 +128,9 @@ int main(int argc, char* argv[]) {
     // a quarter turn in 0.4 s calculated on it.
     list.WidgetAs<QAbstractButton>(iid::kAccept)->click();
     zolt::WidgetControls& rotaryPage = rotary.Controls();
-    for (const auto& [field, text] : {std::pair{id::kRotationTimeEntry, "0.4"}, std::pair{id::kRotationAngleEntry, "90"},
-                                      std::pair{id::kDwellTimeEntry, "0.2"}, std::pair{id::kFrictionEntry, "0.5"}}) {
+    for (const auto& [field, text] :
+         {std::pair{id::kRotationTimeEntry, "0.4"}, std::pair{id::kRotationAngleEntry, "90"},
+          std::pair{id::kDwellTimeEntry, "0.2"}, std::pair{id::kFrictionEntry, "0.5"}}) {
       rotaryPage.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
     }
     rotaryPage.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();

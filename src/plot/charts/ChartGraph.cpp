@@ -20,7 +20,6 @@ namespace {
 const char kTimeAxisTitle[] = "t(s)";
 const char kTickLabelFormat[] = "%g";
 
-
 // Ticks at round values (anchored at 0) read better than ticks that cut the range into equal
 // parts: -0.3..1.8 is labelled 0, 0.5, 1, 1.5 rather than -0.3, 0.225, 0.75, 1.275, 1.8.
 QValueAxis* MakeAxis() {

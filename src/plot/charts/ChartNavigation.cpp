@@ -58,8 +58,10 @@ QPointF ChartNavigation::InChart(QPoint position) const {
 
 QPointF ChartNavigation::ValueOf(QPointF inChart) const {
   const QRectF area = view_->chart()->plotArea();
-  const double x = timeAxis_->min() + (inChart.x() - area.left()) / area.width() * (timeAxis_->max() - timeAxis_->min());
-  const double y = valueAxis_->min() + (area.bottom() - inChart.y()) / area.height() * (valueAxis_->max() - valueAxis_->min());
+  const double x = timeAxis_->min() + (inChart.x() - area.left()) / area.width() *
+                                          (timeAxis_->max() - timeAxis_->min());
+  const double y = valueAxis_->min() + (area.bottom() - inChart.y()) / area.height() *
+                                           (valueAxis_->max() - valueAxis_->min());
   return QPointF(x, y);
 }
 
@@ -75,15 +77,18 @@ void ChartNavigation::ShowReadout(QPoint position) {
     HideReadout();
     return;
   }
-  readout_->setText(timeAxis_->titleText() + QStringLiteral(" = ") + ValueText(value->x()) + QLatin1Char('\n') +
-                    valueAxis_->titleText() + QStringLiteral(" = ") + ValueText(value->y()));
+  readout_->setText(timeAxis_->titleText() + QStringLiteral(" = ") + ValueText(value->x()) +
+                    QLatin1Char('\n') + valueAxis_->titleText() + QStringLiteral(" = ") +
+                    ValueText(value->y()));
   // Beside the cursor, turned back into the plot area near its right and bottom edges.
   const QRectF area = view_->chart()->plotArea();
   const QPointF cursor = InChart(position);
   const QSizeF size = readout_->boundingRect().size();
   QPointF place = cursor + kReadoutOffset;
-  if (place.x() + size.width() > area.right()) place.setX(cursor.x() - kReadoutOffset.x() - size.width());
-  if (place.y() + size.height() > area.bottom()) place.setY(cursor.y() - kReadoutOffset.y() - size.height());
+  if (place.x() + size.width() > area.right())
+    place.setX(cursor.x() - kReadoutOffset.x() - size.width());
+  if (place.y() + size.height() > area.bottom())
+    place.setY(cursor.y() - kReadoutOffset.y() - size.height());
   readout_->setPos(place);
   readout_->show();
 }
@@ -104,8 +109,10 @@ void ChartNavigation::ZoomAround(QPoint position, double factor) {
 }
 
 void ChartNavigation::ZoomTo(QPointF corner, QPointF oppositeCorner) {
-  const AxisRange time{std::min(corner.x(), oppositeCorner.x()), std::max(corner.x(), oppositeCorner.x())};
-  const AxisRange value{std::min(corner.y(), oppositeCorner.y()), std::max(corner.y(), oppositeCorner.y())};
+  const AxisRange time{std::min(corner.x(), oppositeCorner.x()),
+                       std::max(corner.x(), oppositeCorner.x())};
+  const AxisRange value{std::min(corner.y(), oppositeCorner.y()),
+                        std::max(corner.y(), oppositeCorner.y())};
   if (!IsZoomable(time) || !IsZoomable(value)) return;
   ShowRange(timeAxis_, time);
   ShowRange(valueAxis_, value);
@@ -142,7 +149,8 @@ bool ChartNavigation::eventFilter(QObject* watched, QEvent* event) {
       const QPointF endInChart = InChart(end);
       const QPointF clamped(std::clamp(endInChart.x(), area.left(), area.right()),
                             std::clamp(endInChart.y(), area.top(), area.bottom()));
-      if (std::abs(end.x() - start.x()) >= kSmallestDrag && std::abs(end.y() - start.y()) >= kSmallestDrag) {
+      if (std::abs(end.x() - start.x()) >= kSmallestDrag &&
+          std::abs(end.y() - start.y()) >= kSmallestDrag) {
         ZoomTo(ValueOf(InChart(start)), ValueOf(clamped));
       }
       ShowReadout(end);
@@ -162,11 +170,8 @@ bool ChartNavigation::eventFilter(QObject* watched, QEvent* event) {
       ShowReadout(wheel->position().toPoint());
       return true;
     }
-    case QEvent::Leave:
-      HideReadout();
-      return false;
-    default:
-      return false;
+    case QEvent::Leave: HideReadout(); return false;
+    default: return false;
   }
 }
 

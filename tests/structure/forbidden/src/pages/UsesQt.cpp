@@ -1,2 +1,3 @@
-#include "numbers/TextToNumber.h"
 #include <QString>
+
+#include "numbers/TextToNumber.h"
