@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test suite through CTest; then
-# builds the core and its tests again with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs them, failing on the first report. Both builds fail on any compiler warning.
+# Installs what is needed, checks that every C++ file is formatted, builds everything and runs
+# every test suite through CTest; then builds the core and its tests again with AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs them, failing on the first report. Both builds fail on
+# any compiler warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+bash scripts/check-format.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLT_WARNINGS_AS_ERRORS=ON
 cmake --build build
 # Widget tests need no display.
