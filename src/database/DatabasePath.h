@@ -16,6 +16,9 @@ std::string DefaultDatabaseFolder();
 struct CataloguePath {
   std::string folder;
   std::string relative;
+  // A descriptor open on `folder`, held by a CatalogueFolder for several reads; -1: each read
+  // opens the folder itself.
+  int openFolder = -1;
 
   bool operator==(const CataloguePath&) const = default;
 };

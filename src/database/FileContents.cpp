@@ -38,20 +38,23 @@ FileContents OpenFailed() {
 
 FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes) {
   if (file.folder.find('\0') != std::string::npos) return Refused(ReadOutcome::Unreadable, EINVAL);
-  const FileDescriptor folder(open(file.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() < 0) return Refused(ReadOutcome::Unreadable, errno);
+  // The folder its caller holds open, or one opened for this read alone.
+  const bool held = file.openFolder >= 0;
+  const FileDescriptor ownFolder(
+      held ? -1 : open(file.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  const int folder = held ? file.openFolder : ownFolder.Get();
+  if (folder < 0) return Refused(ReadOutcome::Unreadable, errno);
 
   // A look before opening for reading, as opening some devices has effects of its own. The look
   // may follow a link out of the folder, but it opens nothing; the open beneath decides, and
   // says (opening nothing for reading either) whether a special file's path leads outside.
   struct stat info {};
-  if (fstatat(folder.Get(), file.relative.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode)) {
-    const FileDescriptor found(
-        OpenBeneath(folder.Get(), file.folder, file.relative, O_PATH | O_CLOEXEC));
+  if (fstatat(folder, file.relative.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode)) {
+    const FileDescriptor found(OpenBeneath(folder, file.folder, file.relative, O_PATH | O_CLOEXEC));
     return found.Get() < 0 ? OpenFailed() : Refused(ReadOutcome::NotRegularFile);
   }
   // The path may have changed since the look: the open descriptor is looked at again.
-  const FileDescriptor opened(OpenBeneath(folder.Get(), file.folder, file.relative,
+  const FileDescriptor opened(OpenBeneath(folder, file.folder, file.relative,
                                           O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (opened.Get() < 0) return OpenFailed();
   if (fstat(opened.Get(), &info) != 0) return Refused(ReadOutcome::Unreadable, errno);

@@ -6,6 +6,7 @@
 
 #include "app/InterfaceTexts.h"
 #include "controls/ControlIds.h"
+#include "database/CatalogueFolder.h"
 #include "database/DatabasePath.h"
 #include "database/ListFile.h"
 #include "numbers/FormatFixed3.h"
@@ -344,6 +345,10 @@ MotorRecord SizingPage::ReadMotor(const std::string& name) const {
   return ReadMotorRecord(DatabasePath(databaseFolder_, name, kMotorExtension), layout_.kind);
 }
 
+MotorRecord SizingPage::ReadMotor(const CatalogueFolder& catalogue, const std::string& name) const {
+  return ReadMotorRecord(catalogue.File(name, kMotorExtension), layout_.kind);
+}
+
 void SizingPage::ShowMotorValues(const MotorRecord& motor) {
   // The ten shown keys come first in the record, in the order of the motor fields.
   const std::span<const ShownField> fields = MotorFields(layout_.kind);
@@ -448,8 +453,9 @@ void SizingPage::FamilySearch(double safetyFactor) {
   if (!ReadList(family, motors)) return;
 
   controls_.ClearList(ids::kSuitableMotors);
+  const CatalogueFolder catalogue(databaseFolder_);  // walked once for thousands of motor files
   for (const std::string& name : motors) {
-    const MotorRecord motor = ReadMotor(name);
+    const MotorRecord motor = ReadMotor(catalogue, name);
     double safetyRms = 0.0;
     double safetyPeak = 0.0;
     RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak);

@@ -7,6 +7,7 @@
 
 #include "app/MessageTable.h"
 #include "controls/PageControls.h"
+#include "database/CatalogueFolder.h"
 #include "database/MotorKind.h"
 #include "database/MotorRecord.h"
 #include "pages/PageLayout.h"
@@ -71,6 +72,7 @@ class SizingPage {
   // Appends the entries of the list file `name`.dat; false when it cannot be read.
   bool ReadList(std::string_view name, std::vector<std::string>& entries);
   MotorRecord ReadMotor(const std::string& name) const;
+  MotorRecord ReadMotor(const CatalogueFolder& catalogue, const std::string& name) const;
   void ShowMotorValues(const MotorRecord& motor);
   void ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak);
   // The plain move as it has always been drawn; any other motion from its cycle.
