@@ -8,17 +8,12 @@
 #include "profile/LoadRequirement.h"
 #include "profile/MoveProfileSolver.h"
 #include "profile/ProfileCurves.h"
+#include "support/WorkedProfile.h"
 
 namespace zolt {
 namespace {
 
-MoveProfile WorkedProfile(double dwell) {
-  MoveProfile p = std::get<MoveProfile>(
-      SolveMoveProfile(ProfileShape::Trapezoidal, {true, true, false}, 1.0, 1.0, 2.0, 0.0));
-  p.dwellTime = dwell;
-  p.cycleTime = ((p.accelTime + p.cruiseTime) + p.decelTime) + dwell;
-  return p;
-}
+using testing::WorkedProfile;
 
 TEST(ComputeLoadRequirementTest, WorkedExamplePayloadAndWithMotorMass) {
   const MoveProfile p = WorkedProfile(0.5);

@@ -10,6 +10,7 @@
 #include "profile/LoadRequirement.h"
 #include "profile/MotionCycle.h"
 #include "profile/MoveProfileSolver.h"
+#include "support/WorkedProfile.h"
 
 namespace zolt {
 namespace {
@@ -17,14 +18,7 @@ namespace {
 constexpr double kDegree = 3.1415926 / 180.0;
 constexpr double g = kStandardGravity;
 
-// v = 1, a = 2, D = 1: accelerate, cruise and brake for 0.5 s each, then dwell.
-MoveProfile WorkedProfile(double dwell) {
-  MoveProfile p = std::get<MoveProfile>(
-      SolveMoveProfile(ProfileShape::Trapezoidal, {true, true, false}, 1.0, 1.0, 2.0, 0.0));
-  p.dwellTime = dwell;
-  p.cycleTime = ((p.accelTime + p.cruiseTime) + p.decelTime) + dwell;
-  return p;
-}
+using testing::WorkedProfile;
 
 // ∫F² dt over the cycle by Simpson's rule on ForceAt: a check of the closed form that shares
 // nothing with it but the pointwise force.
