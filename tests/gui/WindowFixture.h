@@ -1,44 +1,30 @@
 #pragma once
 
-// What the tests of the main window share: a presenter that records messages instead of
-// opening boxes, and the window over a catalogue, shown.
+// What the tests of the main window share: the window over a catalogue, shown, its messages
+// recorded instead of opening boxes, and the application's Enter/Escape filter installed.
 
 #include <QApplication>
-#include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <string>
 
 #include "database/ProgramFolder.h"
 #include "gui/EnterEscapeFilter.h"
-#include "gui/MessagePresenter.h"
 #include "gui/ZoltMotorSizerDlg.h"
 #include "plot/GraphPluginLoader.h"
+#include "support/ModalDialogWatchdog.h"
+#include "support/RecordingPresenter.h"
 
 namespace zolt {
 
-class RecordingPresenter final : public MessagePresenter {
- public:
-  void Show(QWidget*, const QString& text) override { messages.append(text); }
-  QStringList messages;
-};
-
 class WindowFixture {
  public:
-  // The plot module, the application's Enter/Escape filter and a watchdog that fails the test
-  // when a modal dialog opens (every message goes through the presenter).
+  // The plot module and the application's Enter/Escape filter. The watchdog fails the test
+  // when a modal dialog opens: every message goes through the presenter.
   bool SetUpApplication() {
     graphs_ = LoadGraphPlugin(QString::fromStdString(ProgramFolder()), nullptr);
     if (graphs_ == nullptr) return false;
     qApp->installEventFilter(new EnterEscapeFilter(qApp));
-    QObject::connect(&modalWatchdog_, &QTimer::timeout, [] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->close();
-        QFAIL("an unexpected modal dialog opened");
-      }
-    });
-    modalWatchdog_.start(200);
     return true;
   }
 
@@ -54,12 +40,12 @@ class WindowFixture {
 
   void CloseWindow() { window_.reset(); }
 
-  RecordingPresenter presenter;
+  testing::RecordingPresenter presenter;
 
  private:
   GraphWidgetFactory* graphs_ = nullptr;
   std::unique_ptr<ZoltMotorSizerDlg> window_;
-  QTimer modalWatchdog_;
+  testing::ModalDialogWatchdog modalWatchdog_;
 };
 
 }  // namespace zolt
