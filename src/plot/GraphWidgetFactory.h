@@ -3,6 +3,7 @@
 #include <QtPlugin>
 
 #include "controls/GraphControl.h"
+#include "controls/LineChartControl.h"
 
 class QWidget;
 
@@ -22,9 +23,11 @@ class GraphWidgetFactory {
   // A widget that draws one graph, and in *control the GraphControl that drives it. The widget
   // owns the control: the control lives exactly as long as the widget.
   virtual QWidget* CreateGraph(QWidget* parent, GraphControl** control) = 0;
+  // The same for a chart of several named lines, drawn at once rather than at the next turn.
+  virtual QWidget* CreateLineChart(QWidget* parent, LineChartControl** control) = 0;
 };
 
 }  // namespace zolt
 
-#define ZOLT_GRAPH_WIDGET_FACTORY_IID "org.zoltmotorsizer.GraphWidgetFactory/1.0"
+#define ZOLT_GRAPH_WIDGET_FACTORY_IID "org.zoltmotorsizer.GraphWidgetFactory/1.1"
 Q_DECLARE_INTERFACE(zolt::GraphWidgetFactory, ZOLT_GRAPH_WIDGET_FACTORY_IID)

@@ -1,6 +1,7 @@
 #include "plot/charts/ChartsGraphPlugin.h"
 
 #include "plot/charts/ChartGraph.h"
+#include "plot/charts/LineChart.h"
 
 namespace zolt {
 
@@ -8,6 +9,12 @@ QWidget* ChartsGraphPlugin::CreateGraph(QWidget* parent, GraphControl** control)
   auto* graph = new ChartGraph(parent);
   if (control != nullptr) *control = graph;  // the widget is its own control
   return graph;
+}
+
+QWidget* ChartsGraphPlugin::CreateLineChart(QWidget* parent, LineChartControl** control) {
+  auto* chart = new LineChart(parent);
+  if (control != nullptr) *control = chart;
+  return chart;
 }
 
 }  // namespace zolt

@@ -6,7 +6,7 @@
 
 namespace zolt {
 
-// The root object of the graph module: hands out graphs drawn with Qt Charts.
+// The root object of the graph module: hands out graphs and line charts drawn with Qt Charts.
 class ChartsGraphPlugin final : public QObject, public GraphWidgetFactory {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID ZOLT_GRAPH_WIDGET_FACTORY_IID)
@@ -14,6 +14,7 @@ class ChartsGraphPlugin final : public QObject, public GraphWidgetFactory {
 
  public:
   QWidget* CreateGraph(QWidget* parent, GraphControl** control) override;
+  QWidget* CreateLineChart(QWidget* parent, LineChartControl** control) override;
 };
 
 }  // namespace zolt
