@@ -1,20 +1,27 @@
 // A family search in the desktop application: the real main window with its widgets and plot
 // module, on the offscreen platform, and the memory the process holds before and after.
 //
-//   QT_QPA_PLATFORM=offscreen zolt_bench_qt_search CATALOGUE FAMILY RUNS [--option TEXT]...
+//   QT_QPA_PLATFORM=offscreen zolt_bench_qt_search CATALOGUE FAMILY RUNS [--comparison]
+//                                                  [--all-families] [--option TEXT]...
 //
 // The options are motorsizer's Conditions options (--travel-distance 0.3 ...): each text is typed
 // into its field. The family is chosen in "Motor Family" and "Calculate Motor" is pressed once as a
-// warm-up, then RUNS times more. For each press it prints
+// warm-up, then RUNS times more. With --comparison the "Motor Comparison" window is open through
+// all of it; --all-families presses its "Search All Families" instead of "Calculate Motor". For
+// each press it prints
 //   handler_ms  from the press to the end of the button's handler;
 //   shown_ms    from the press until the event loop has applied and painted everything that the
-//               handler left for it (plots, fields), i.e. until the user sees the result.
-// Memory (VmRSS, VmHWM in KiB) is printed once the window is up and again after the searches.
+//               handler left for it (plots, fields, the comparison table), i.e. until the user
+//               sees the result.
+// Memory (VmRSS, VmHWM in KiB) is printed once the window is up, after the first press and again
+// after the last.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QWindow>
 #include <cstdio>
 #include <string>
@@ -26,6 +33,7 @@
 #include "database/ProgramFolder.h"
 #include "gui/EnterEscapeFilter.h"
 #include "gui/ZoltMotorSizerDlg.h"
+#include "gui/comparison/DlgMotorComparison.h"
 #include "numbers/TextToNumber.h"
 #include "pages/PageFields.h"
 #include "plot/GraphPluginLoader.h"
@@ -81,8 +89,11 @@ void ReportMemory(std::string_view when) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (argc < 4 || argc % 2 != 0) {
-    std::fputs("usage: zolt_bench_qt_search CATALOGUE FAMILY RUNS [--option TEXT]...\n", stderr);
+  if (argc < 4) {
+    std::fputs(
+        "usage: zolt_bench_qt_search CATALOGUE FAMILY RUNS [--comparison] [--all-families] "
+        "[--option TEXT]...\n",
+        stderr);
     return 2;
   }
   const std::string catalogue = argv[1];
@@ -107,8 +118,14 @@ int main(int argc, char* argv[]) {
   ReportMemory("started");
 
   zolt::DlgSizingPage& page = window.LinearPageDialog();
-  for (int i = 4; i + 1 < argc; i += 2) {
-    if (!TypeEntry(page.Controls(), argv[i], argv[i + 1])) {
+  bool comparison = false;
+  bool allFamilies = false;
+  for (int i = 4; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--comparison" || option == "--all-families") {
+      comparison = true;
+      allFamilies = allFamilies || option == "--all-families";
+    } else if (i + 1 >= argc || !TypeEntry(page.Controls(), option, argv[++i])) {
       std::fprintf(stderr, "unknown entry option %s\n", argv[i]);
       return 2;
     }
@@ -119,15 +136,26 @@ int main(int argc, char* argv[]) {
   }
   RunPendingEvents();
 
-  auto* calculateMotor = page.Controls().WidgetAs<QAbstractButton>(id::kCalculateMotor);
-  for (int press = 0; press <= runs; ++press) {
+  QAbstractButton* press = page.Controls().WidgetAs<QAbstractButton>(id::kCalculateMotor);
+  if (comparison) {
+    window.OnMotorComparison();
+    while (!window.Comparison()->windowHandle()->isExposed()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    RunPendingEvents();
+    if (allFamilies) press = window.Comparison()->SearchAllFamiliesButton();
+  }
+  for (int run = 0; run <= runs; ++run) {
     QElapsedTimer clock;
     clock.start();
-    calculateMotor->click();
+    press->click();
     const qint64 handlerNs = clock.nsecsElapsed();
     RunPendingEvents();
     const qint64 shownNs = clock.nsecsElapsed();
-    if (press == 0) continue;  // the warm-up
+    if (run == 0) {  // the warm-up
+      ReportMemory("first");
+      continue;
+    }
     zolt::bench::Report("handler_ms", static_cast<double>(handlerNs) / 1e6);
     zolt::bench::Report("shown_ms", static_cast<double>(shownNs) / 1e6);
   }
@@ -136,6 +164,9 @@ int main(int argc, char* argv[]) {
   zolt::bench::ReportLine("first_suitable", page.Controls().ListEntry(id::kSuitableMotors, 0));
   zolt::bench::ReportLine("shown_motor_continuous", page.Controls().Text(id::kContinuousRating));
   zolt::bench::ReportLine("shown_bus_voltage", page.Controls().Text(id::kBusVoltage));
+  if (comparison) {
+    zolt::bench::ReportCount("comparison_rows", window.Comparison()->Table()->model()->rowCount());
+  }
   zolt::bench::ReportCount("messages", presenter.shown);
   return presenter.shown == 0 ? 0 : 1;
 }

@@ -2,15 +2,18 @@
 // closed, with nothing else done. No search can beat it, so the searches are measured against it.
 //
 //   zolt_bench_read_floor CATALOGUE FAMILY RUNS
+//   zolt_bench_read_floor CATALOGUE --all-families RUNS
 //
-// Reads the family's motor list (not timed), reads every motor file once as a warm-up, then
-// prints "floor_ms <ms>" for each of RUNS timed passes.
+// Reads the family's motor list, or those of every family of the linear family list (not timed),
+// reads every motor file once as a warm-up, then prints "floor_ms <ms>" for each of RUNS timed
+// passes.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Report.h"
@@ -42,15 +45,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string catalogue = argv[1];
-  std::vector<std::string> motors;
-  if (!zolt::ReadListFile(zolt::DatabasePath(catalogue, argv[2], ".dat"), motors) ||
-      motors.empty()) {
-    std::fputs("no motor list for that family in that catalogue\n", stderr);
+  std::vector<std::string> families = {argv[2]};
+  if (std::string_view(argv[2]) == "--all-families" &&
+      !zolt::ReadListFile(zolt::DatabasePath(catalogue, zolt::kLinearFamilyListName, ".dat"),
+                          families)) {
+    std::fputs("no linear family list in that catalogue\n", stderr);
     return 1;
   }
   std::vector<std::string> paths;
-  paths.reserve(motors.size());
-  for (const std::string& motor : motors) paths.push_back(catalogue + "/" + motor + ".mtr");
+  for (const std::string& family : families) {
+    std::vector<std::string> motors;
+    if (!zolt::ReadListFile(zolt::DatabasePath(catalogue, family, ".dat"), motors) ||
+        motors.empty()) {
+      std::fprintf(stderr, "no motor list for the family %s in that catalogue\n", family.c_str());
+      return 1;
+    }
+    for (const std::string& motor : motors) paths.push_back(catalogue + "/" + motor + ".mtr");
+  }
 
   const int runs = static_cast<int>(zolt::TextToNumber(argv[3]));
   const std::size_t bytes = ReadEveryFile(paths);

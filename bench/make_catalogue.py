@@ -91,6 +91,14 @@ def write_list(path, names):
     write_atomically(path, "".join(name + "\n" for name in names))
 
 
+def write_rotary_family(folder):
+    rotary_names = [f"BR-{index}" for index in range(1, 4)]
+    for index, name in enumerate(rotary_names, start=1):
+        write_atomically(folder / f"{name}.mtr", rotary_motor(10.0 * index))
+    write_list(folder / f"{ROTARY_FAMILY}.dat", rotary_names)
+    write_list(folder / ROTARY_FAMILY_LIST, [ROTARY_FAMILY])
+
+
 def write_catalogue(folder, count):
     folder.mkdir(parents=True, exist_ok=True)
     width = max(5, len(str(count)))
@@ -100,12 +108,24 @@ def write_catalogue(folder, count):
     write_list(folder / f"{BENCH_FAMILY}.dat", names)
     write_list(folder / f"{SMALL_FAMILY}.dat", names[:3])
     write_list(folder / LINEAR_FAMILY_LIST, [SMALL_FAMILY, BENCH_FAMILY])
+    write_rotary_family(folder)
 
-    rotary_names = [f"BR-{index}" for index in range(1, 4)]
-    for index, name in enumerate(rotary_names, start=1):
-        write_atomically(folder / f"{name}.mtr", rotary_motor(10.0 * index))
-    write_list(folder / f"{ROTARY_FAMILY}.dat", rotary_names)
-    write_list(folder / ROTARY_FAMILY_LIST, [ROTARY_FAMILY])
+
+def write_families(folder, families, count):
+    """A catalogue of `families` linear families of `count` motors each, every motor a file of its
+    own ("Bench Family 01" lists F01-00001 ...), all in the linear family list, for the search of
+    every family at once; the rotary page has its small family as in write_catalogue."""
+    folder.mkdir(parents=True, exist_ok=True)
+    width = max(5, len(str(count)))
+    family_names = []
+    for family in range(1, families + 1):
+        names = [f"F{family:02d}-{index:0{width}d}" for index in range(1, count + 1)]
+        for index, name in enumerate(names, start=1):
+            write_atomically(folder / f"{name}.mtr", linear_motor(continuous_force(index + family)))
+        family_names.append(f"{BENCH_FAMILY} {family:02d}")
+        write_list(folder / f"{family_names[-1]}.dat", names)
+    write_list(folder / LINEAR_FAMILY_LIST, family_names)
+    write_rotary_family(folder)
 
 
 def main(arguments):

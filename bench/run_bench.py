@@ -12,6 +12,8 @@ measurement is run once untimed first; the figure is the median of the timed run
   - a family search in the desktop application (real widgets and plots, offscreen), from the
     press of "Calculate Motor" to the end of its handler, and on until the event loop has shown
     the result;
+then the application with the comparison window open, both checks active, on a 10,000-motor family
+and on every family of a 10 x 1,000 catalogue at once, each beside its read floor;
 then the start-up of the application beside a minimal Qt Widgets + Qt Charts window, both as
 whole processes, and the application's resident memory after start-up and after the largest
 search. Only the Python standard library is used.
@@ -111,6 +113,101 @@ def measure_qt(bin_dir, catalogue, runs):
         "rss_searched": float(out["rss_kib_searched"][0]),
         "hwm_searched": float(out["hwm_kib_searched"][0]),
     }
+
+
+# --- The comparison window -------------------------------------------------------------------
+# The application with the "Motor Comparison" window open, its table following every press:
+# a 10,000-motor family with both checks active, and every family of a 10 x 1,000 catalogue at
+# once ("Search All Families"), each against the floor of reading the same motor files.
+COMPARISON_FAMILY_SIZE = 10_000
+COMPARISON_FAMILIES = (10, 1_000)
+COMPARISON_FLOOR_RATIO = 4.0
+COMPARISON_MEMORY_GROWTH_KIB = 20_000_000 / 1024  # 20 MB
+COMPARISON_SEARCHES = 10  # the memory is compared after the first and the last of them
+# The offscreen start-up ratio before the comparison window and the menu bar's new entry.
+STARTUP_RATIO_BEFORE_COMPARISON = 2.88
+# Both checks on: the drive's bus and the cabinet's temperature.
+CHECKS = ["--bus-voltage", "400", "--ambient", "40"]
+
+
+def measure_comparison_window(bin_dir, catalogue, family, runs, extra):
+    out = key_values(run_program([str(bin_dir / "zolt_bench_qt_search"), str(catalogue), family, str(runs),
+                                  *extra, *MOVE, *CHECKS], env=offscreen_env()))
+    return {
+        "handler_ms": median(out["handler_ms"]),
+        "shown_ms": median(out["shown_ms"]),
+        "rows": int(out["comparison_rows"][0]),
+        "suitable": int(out["suitable"][0]),
+        "rss_first": float(out["rss_kib_first"][0]),
+        "rss_searched": float(out["rss_kib_searched"][0]),
+    }
+
+
+def measure_comparison(bin_dir, folder, runs):
+    """The two comparison searches, each beside its read floor."""
+    searches = []
+    single = folder / "comparison-family"
+    make_catalogue.write_catalogue(single, COMPARISON_FAMILY_SIZE)
+    os.sync()
+    floor = measure_floor(bin_dir, single, runs)
+    window = measure_comparison_window(bin_dir, single, FAMILY, max(runs, COMPARISON_SEARCHES - 1),
+                                       ["--comparison"])
+    searches.append(dict(name=f"one family of {COMPARISON_FAMILY_SIZE:,} motors, both checks", floor=floor,
+                         motors=COMPARISON_FAMILY_SIZE, **window))
+    shutil.rmtree(single)
+
+    families, size = COMPARISON_FAMILIES
+    every = folder / "comparison-families"
+    make_catalogue.write_families(every, families, size)
+    os.sync()
+    out = key_values(run_program([str(bin_dir / "zolt_bench_read_floor"), str(every), "--all-families", str(runs)]))
+    window = measure_comparison_window(bin_dir, every, f"{FAMILY} 01", runs, ["--all-families"])
+    searches.append(dict(name=f"all {families} families of {size:,} motors, both checks",
+                         floor=median(out["floor_ms"]), motors=families * size, **window))
+    shutil.rmtree(every)
+    for search in searches:
+        if search["rows"] != search["motors"]:
+            raise SystemExit(f"{search['name']}: the comparison table shows {search['rows']} rows")
+        print(f"comparison, {search['name']}: floor {search['floor']:.1f} ms, "
+              f"shown {search['shown_ms']:.1f} ms", file=sys.stderr)
+    return searches
+
+
+def comparison_goals(searches, startups):
+    goals = [(f"Comparison window open, {search['name']}: within {COMPARISON_FLOOR_RATIO:g}x the read floor "
+              "(press to table and page shown)",
+              f"{search['shown_ms'] / search['floor']:.2f}x",
+              search["shown_ms"] <= COMPARISON_FLOOR_RATIO * search["floor"]) for search in searches]
+    first = searches[0]
+    growth = first["rss_searched"] - first["rss_first"]
+    goals.append((f"Memory after {COMPARISON_SEARCHES} searches of {COMPARISON_FAMILY_SIZE:,} rows with the "
+                  "comparison window open within 20 MB of the memory after the first",
+                  f"{growth / 1024:+.1f} MiB resident", growth <= COMPARISON_MEMORY_GROWTH_KIB))
+    ratio = startups["offscreen"]["app"] / startups["offscreen"]["minimal"]
+    goals.append((f"Start-up no slower than before the comparison window ({STARTUP_RATIO_BEFORE_COMPARISON:g}x "
+                  "the minimal window, offscreen)", f"{ratio:.2f}x", ratio <= STARTUP_RATIO_BEFORE_COMPARISON))
+    return goals
+
+
+def comparison_lines(searches, runs):
+    lines = ["## Comparison window", "",
+             "| Search | Read floor | Application: handler | Application: shown | ratio (shown) | Rows | "
+             "Suitable |", "|---|---:|---:|---:|---:|---:|---:|"]
+    for search in searches:
+        lines.append(f"| {search['name']} | {search['floor']:.1f} ms | {search['handler_ms']:.1f} ms | "
+                     f"{search['shown_ms']:.1f} ms | {search['shown_ms'] / search['floor']:.2f}x | "
+                     f"{search['rows']:,} | {search['suitable']:,} |")
+    first = searches[0]
+    lines += ["",
+              "- The real main window with the \"Motor Comparison\" window open, offscreen, Bus Voltage 400 V "
+              "and Ambient Temperature 40 °C entered; shown = from the press (\"Calculate Motor\", or "
+              "\"Search All Families\" in the comparison window) until the event loop has painted the page "
+              "and the comparison table with its rows and Figure 3.",
+              "- Read floor: the same motor files opened, read once and closed.",
+              f"- Memory (VmRSS) after the first search: {first['rss_first'] / 1024:.1f} MiB; after "
+              f"{max(runs, COMPARISON_SEARCHES - 1) + 1} searches: {first['rss_searched'] / 1024:.1f} MiB.",
+              ""]
+    return lines
 
 
 def start_x_server():
@@ -220,6 +317,7 @@ def main():
             print(f"N={size}: floor {floor:.1f} ms, motorsizer {cli_ms:.1f} ms, "
                   f"application {qt['handler_ms']:.1f} ms (shown {qt['shown_ms']:.1f} ms)", file=sys.stderr)
             shutil.rmtree(catalogue)
+        comparison = measure_comparison(bin_dir, folder, args.runs)
         startups = {"offscreen": measure_startup(bin_dir, args.startup_runs, offscreen_env())}
         server, display = start_x_server()
         if server is not None:
@@ -247,6 +345,7 @@ def main():
          max(memory_growth, peak_growth) <= MEMORY_GROWTH_KIB),
     ]
 
+    goals += comparison_goals(comparison, startups)
     for platform_name, startup in startups.items():
         ratio = startup["app"] / startup["minimal"]
         goals.append((f"Start-up within {STARTUP_RATIO:g}x the minimal Qt Widgets + Qt Charts window ({platform_name})",
@@ -289,6 +388,7 @@ def main():
               "end of the handling of the window's first expose event, when the window has been painted. "
               "X11 runs on a private Xvfb server.",
               "",
+              *comparison_lines(comparison, args.runs),
               "## Memory (application)", "",
               "| | VmRSS | VmHWM (peak) |", "|---|---:|---:|",
               f"| After start-up, {largest['size']:,}-motor family loaded | {largest['rss_started'] / 1024:.1f} MiB | "

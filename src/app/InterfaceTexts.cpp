@@ -52,6 +52,7 @@ constexpr InterfaceText kPageTexts[] = {
     {BothPages, id::kReturnMove, "Return Move", "往返运动"},
     {BothPages, id::kPeakAccelerationLabel, "Peak Acceleration", "峰值加速度"},
     {BothPages, id::kJerkLabel, "Jerk", "加加速度"},
+    {BothPages, id::kCompareButton, "Compare…", "对比…"},
 
     // Linear page.
     {LinearPage, id::kMaxVelocityLabel, "Max Velocity", "最大速度"},
@@ -112,6 +113,7 @@ constexpr MenuText kMenuTexts[] = {
     {MenuItem::RotaryTab, "&Direct-Drive Rotary", "直驱旋转电机(&D)"},
     {MenuItem::ToolsMenu, "&Tools", "工具(&T)"},
     {MenuItem::InertiaCalculator, "&Inertia Calculator…", "惯量计算器(&I)…"},
+    {MenuItem::MotorComparison, "&Motor Comparison…", "电机对比(&M)…"},
     {MenuItem::HelpMenu, "&Help", "帮助(&H)"},
     {MenuItem::About, "&About ZoltMotorSizer", "关于 ZoltMotorSizer(&A)"},
 };

@@ -48,7 +48,15 @@ inline constexpr InterfaceText kRotaryTabText{TextScope::RotaryPage, 1, "Direct-
                                               "直驱旋转电机"};
 
 // The menus of the main window's menu bar and their entries.
-enum class MenuItem { ViewMenu, RotaryTab, ToolsMenu, InertiaCalculator, HelpMenu, About };
+enum class MenuItem {
+  ViewMenu,
+  RotaryTab,
+  ToolsMenu,
+  InertiaCalculator,
+  MotorComparison,
+  HelpMenu,
+  About
+};
 
 struct MenuText {
   MenuItem item;

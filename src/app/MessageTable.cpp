@@ -44,6 +44,8 @@ constexpr MessageText kMessages[] = {
     {MessageSlot::ListFileTooLarge,
      "A motor family or motor list is larger than 64 MiB and can NOT be read！",
      "电机系列或电机列表文件超过64 MiB，无法读取！"},
+    {MessageSlot::ComparisonNotSaved, "The comparison table could NOT be saved！",
+     "对比表无法保存！"},
 };
 
 }  // namespace

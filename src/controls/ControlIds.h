@@ -143,6 +143,9 @@ inline constexpr ControlId kPeakAcceleration = 1249;
 inline constexpr ControlId kJerkLabel = 1250;
 inline constexpr ControlId kJerk = 1251;
 
+// Beside "Suitable Motor(s)": opens the "Motor Comparison" window.
+inline constexpr ControlId kCompareButton = 1260;
+
 // Group "Motion Profile For Application" and its two graphs.
 inline constexpr ControlId kMotionProfileGroup = 1088;
 inline constexpr ControlId kVelocityGraph = 1045;

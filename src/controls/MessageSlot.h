@@ -22,6 +22,7 @@ enum class MessageSlot : int {
   NoMotorsListed = 20,
   InclineOutOfRange = 22,
   SCurveOutOfRange = 23,
+  ComparisonNotSaved = 26,
 };
 
 }  // namespace zolt

@@ -189,7 +189,15 @@ QGroupBox* DlgSizingPage::BuildSuitableMotorGroup() {
     // As wide as its longest entry, so no family or motor name is cut short.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->setMinimumContentsLength(14);
-    grid->addWidget(combo, row, 1, 1, 2);
+    if (list == id::kSuitableMotors) {
+      // The suitable motors side by side in the comparison window, a click away.
+      auto* beside = new QHBoxLayout;
+      beside->addWidget(combo, 1);
+      beside->addWidget(Make<QPushButton>(id::kCompareButton));
+      grid->addLayout(beside, row, 1, 1, 2);
+    } else {
+      grid->addWidget(combo, row, 1, 1, 2);
+    }
     controls_.NameAfterLabel(combo, label, 0, QString());
     // Qt keeps a list's smallest width from before its entries came: follow the entries.
     const auto fitEntries = [combo] { combo->setMinimumWidth(combo->sizeHint().width()); };
@@ -269,6 +277,8 @@ void DlgSizingPage::Connect() {
           [this] { logic_.OnCalculateProfile(); });
   connect(controls_.WidgetAs<QPushButton>(id::kCalculateMotor), &QPushButton::clicked, this,
           [this] { logic_.OnCalculateMotor(); });
+  connect(controls_.WidgetAs<QPushButton>(id::kCompareButton), &QPushButton::clicked, this,
+          &DlgSizingPage::compareRequested);
 }
 
 DlgLinearMotor::DlgLinearMotor(const MessageTable& messages, std::string databaseFolder,

@@ -34,6 +34,10 @@ class DlgSizingPage : public QWidget {
   SizingPage& Logic() { return logic_; }
   WidgetControls& Controls() { return controls_; }
 
+ signals:
+  // The button beside "Suitable Motor(s)": the main window opens the comparison window.
+  void compareRequested();
+
  protected:
   QPushButton* CalculatorButton() const;
 

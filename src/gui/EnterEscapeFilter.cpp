@@ -9,6 +9,8 @@
 namespace zolt {
 namespace {
 
+const char kClosesOnEscape[] = "zoltClosesOnEscape";
+
 // The top-level widget a key is meant for. The platform hands a key first to the native window
 // (a QWindow behind the top-level widget), then Qt passes it on to the widget with the focus.
 QWidget* TopLevelOf(QObject* receiver) {
@@ -32,11 +34,16 @@ bool KeepsEnterAndEscape(const QWidget* topLevel) {
 
 }  // namespace
 
+void LetEscapeClose(QWidget* window) { window->setProperty(kClosesOnEscape, true); }
+
 bool EnterEscapeFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
-  return !KeepsEnterAndEscape(TopLevelOf(watched));
+  QWidget* topLevel = TopLevelOf(watched);
+  if (key == Qt::Key_Escape && topLevel != nullptr && topLevel->property(kClosesOnEscape).toBool())
+    return false;
+  return !KeepsEnterAndEscape(topLevel);
 }
 
 }  // namespace zolt

@@ -18,6 +18,7 @@ MainMenu::MainMenu(QWidget* window) : bar_(new QMenuBar(window)) {
     actions_[menuItem] = menu->menuAction();
     actions_[entryItem] = menu->addAction(QString());
   }
+  actions_[MenuItem::MotorComparison] = actions_[MenuItem::ToolsMenu]->menu()->addAction(QString());
   actions_[MenuItem::RotaryTab]->setCheckable(true);
   actions_[MenuItem::About]->setMenuRole(QAction::AboutRole);
 }

@@ -13,8 +13,8 @@ class QWidget;
 namespace zolt {
 
 // The main window's menu bar: View -> "Direct-Drive Rotary" (checkable, off at every start),
-// Tools -> "Inertia Calculator…", Help -> "About ZoltMotorSizer". Its texts are set by the
-// language logic, item by item.
+// Tools -> "Inertia Calculator…" and "Motor Comparison…", Help -> "About ZoltMotorSizer". Its texts
+// are set by the language logic, item by item.
 class MainMenu final {
  public:
   explicit MainMenu(QWidget* window);

@@ -17,6 +17,7 @@
 #include "app/InterfaceTexts.h"
 #include "gui/Artwork.h"
 #include "gui/Banner.h"
+#include "gui/comparison/DlgMotorComparison.h"
 #include "plot/ToQString.h"
 
 namespace zolt {
@@ -39,7 +40,7 @@ QScrollArea* InScrollArea(QWidget* page, QWidget* parent) {
 
 ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresenter& presenter,
                                      std::string databaseFolder)
-    : presenter_(presenter) {
+    : graphs_(graphs), presenter_(presenter) {
   // Resizable by its border, minimise and close, but no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -85,11 +86,26 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
 
   connect(languageButton_, &QPushButton::clicked, this,
           &ZoltMotorSizerDlg::OnLanguageButtonClicked);
-  connect(menu_->Action(MenuItem::RotaryTab), &QAction::toggled, this,
-          [this] { OnRotaryTabChosen(*this, messages_); });
+  connect(menu_->Action(MenuItem::RotaryTab), &QAction::toggled, this, [this] {
+    OnRotaryTabChosen(*this, messages_);
+    FollowFrontPage();
+  });
   connect(menu_->Action(MenuItem::InertiaCalculator), &QAction::triggered, this,
           &ZoltMotorSizerDlg::OnInertiaCalculator);
   connect(menu_->Action(MenuItem::About), &QAction::triggered, this, &ZoltMotorSizerDlg::OnAbout);
+  connect(menu_->Action(MenuItem::MotorComparison), &QAction::triggered, this,
+          &ZoltMotorSizerDlg::OnMotorComparison);
+  for (DlgSizingPage* page :
+       {static_cast<DlgSizingPage*>(linearPage_), static_cast<DlgSizingPage*>(rotaryPage_)}) {
+    connect(page, &DlgSizingPage::compareRequested, this, &ZoltMotorSizerDlg::OnMotorComparison);
+    ComparisonFollower& follower = page == linearPage_ ? linearFollower_ : rotaryFollower_;
+    page->Logic().SetComparisonObserver(&follower);
+    // A press of a page behind the other still updates the window when that page comes forward.
+    follower.SetEndedHandler([this, page] {
+      if (comparison_ != nullptr && page == &FrontPage()) FollowFrontPage();
+    });
+  }
+  connect(tabs_, &QTabWidget::currentChanged, this, &ZoltMotorSizerDlg::FollowFrontPage);
   ApplyLanguage(*this, messages_, InterfaceLanguage::English);
   // The texts just set changed the groups' sizes, which a page's layout, never yet shown, still
   // holds as they were: it must take them in again before it hints the page's size.
@@ -130,6 +146,7 @@ void ZoltMotorSizerDlg::OnResumeFromSleep() {
 
 void ZoltMotorSizerDlg::FollowLanguage() {
   qtTexts_.Follow(IsChinese(messages_.Language()));
+  if (comparison_ != nullptr) comparison_->SetLanguage(messages_.Language());
   linearPage_->Logic().RefreshEntryWarnings();
   rotaryPage_->Logic().RefreshEntryWarnings();
 }
@@ -138,6 +155,30 @@ void ZoltMotorSizerDlg::OnInertiaCalculator() {
   menu_->Action(MenuItem::RotaryTab)->setChecked(true);
   tabs_->setCurrentWidget(rotaryArea_);
   rotaryPage_->OnCalculatorClicked();
+}
+
+void ZoltMotorSizerDlg::OnMotorComparison() {
+  if (comparison_ == nullptr) {
+    comparison_ = new DlgMotorComparison(graphs_, presenter_, messages_, this);
+    comparison_->SetLanguage(messages_.Language());
+    FollowFrontPage();
+  }
+  comparison_->Open();
+}
+
+DlgSizingPage& ZoltMotorSizerDlg::FrontPage() const {
+  if (tabs_->currentWidget() == rotaryArea_) return *rotaryPage_;
+  return *linearPage_;
+}
+
+const ComparisonFollower& ZoltMotorSizerDlg::FollowerOf(const DlgSizingPage& page) const {
+  return &page == rotaryPage_ ? rotaryFollower_ : linearFollower_;
+}
+
+void ZoltMotorSizerDlg::FollowFrontPage() {
+  if (comparison_ == nullptr) return;
+  DlgSizingPage& page = FrontPage();
+  comparison_->Follow(page, FollowerOf(page));
 }
 
 void ZoltMotorSizerDlg::OnAbout() {

@@ -10,6 +10,7 @@
 #include "gui/MainMenu.h"
 #include "gui/MessagePresenter.h"
 #include "gui/QtOwnTexts.h"
+#include "gui/comparison/ComparisonFollower.h"
 #include "plot/GraphWidgetFactory.h"
 
 class QPushButton;
@@ -17,6 +18,8 @@ class QScrollArea;
 class QTabWidget;
 
 namespace zolt {
+
+class DlgMotorComparison;
 
 // The main window: the menu bar, the banner, and the tab control with the language button at
 // the right end of its tab strip. The linear page has a tab; the rotary page exists, is kept up
@@ -40,6 +43,11 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   void OnResumeFromSleep();
   // Tools -> "Inertia Calculator…": the rotary page's tab, shown, and its calculator opened.
   void OnInertiaCalculator();
+  // Tools -> "Motor Comparison…" and the pages' "Compare…": the comparison window, made the
+  // first time, following the page in front.
+  void OnMotorComparison();
+  // nullptr until the comparison window is first opened.
+  DlgMotorComparison* Comparison() const { return comparison_; }
   void OnAbout();
 
   // MainWindowControls
@@ -55,11 +63,15 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   void SetMenuText(MenuItem item, std::string_view text) override;
 
  private:
-  void OnTabSelectionChanged(int index);
+  // The page in front, whose presses the comparison window shows.
+  DlgSizingPage& FrontPage() const;
+  const ComparisonFollower& FollowerOf(const DlgSizingPage& page) const;
+  void FollowFrontPage();
   // What the language tables do not reach: Qt's own texts and the entries' warnings.
   void FollowLanguage();
   QSize InitialSize() const;
 
+  GraphWidgetFactory& graphs_;
   MessagePresenter& presenter_;
   MessageTable messages_;
   std::unique_ptr<MainMenu> menu_;
@@ -72,6 +84,10 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   QtOwnTexts qtTexts_;
   QScrollArea* linearArea_ = nullptr;
   QScrollArea* rotaryArea_ = nullptr;
+  // Each page's last press, kept from the start so the window shows it when first opened.
+  ComparisonFollower linearFollower_;
+  ComparisonFollower rotaryFollower_;
+  DlgMotorComparison* comparison_ = nullptr;
 };
 
 }  // namespace zolt

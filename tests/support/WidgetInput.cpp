@@ -43,11 +43,15 @@ void Click(WidgetControls& page, ControlId button) {
 
 void ClickThroughWindow(QWidget* widget) {
   QVERIFY(widget != nullptr);
+  ClickThroughWindow(widget, ClickPoint(widget));
+}
+
+void ClickThroughWindow(QWidget* widget, QPoint position) {
+  QVERIFY(widget != nullptr);
   QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + QStringLiteral(" is hidden")));
   ScrollIntoView(widget);
   QWidget* top = widget->window();
-  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
-                    widget->mapTo(top, ClickPoint(widget)));
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, position));
 }
 
 void ClickThroughWindow(WidgetControls& page, ControlId button) {

@@ -22,6 +22,8 @@ void Click(WidgetControls& page, ControlId button);
 // widget's place, so whatever lies on top of it takes the click, and the keys go to whichever
 // widget has the focus.
 void ClickThroughWindow(QWidget* widget);
+// The same at a point of the widget (a cell of a table's viewport, a section of a header).
+void ClickThroughWindow(QWidget* widget, QPoint position);
 void ClickThroughWindow(WidgetControls& page, ControlId button);
 // Clicks into the entry, selects its text with Ctrl+A and types over it.
 void TypeThroughWindow(WidgetControls& page, ControlId field, const QString& text);

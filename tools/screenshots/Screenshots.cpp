@@ -1,7 +1,8 @@
 // Fills the linear page with a sample move, presses "Calculate Profile" and "Calculate Motor" as
 // a user would, and saves the main window in English and in Chinese; then an out-and-back
 // vertical move with an S-curve, in both languages; then opens the inertia calculator from the
-// Tools menu, saves it, and saves the rotary page it writes into.
+// Tools menu, saves it, and saves the rotary page it writes into; last the comparison window of a
+// search of every linear family, in both languages.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "gui/DlgCalcInertia.h"
 #include "gui/MessagePresenter.h"
 #include "gui/ZoltMotorSizerDlg.h"
+#include "gui/comparison/DlgMotorComparison.h"
 #include "plot/GraphPluginLoader.h"
 
 namespace {
@@ -135,6 +138,26 @@ int main(int argc, char* argv[]) {
     }
     rotaryPage.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();
     SaveWholePage(window, outputFolder + QStringLiteral("/screenshot-rotary.png"));
+
+    // The comparison window over the linear page: the sample move searched in every family,
+    // the fourth row chosen for Figure 3, in English and in Chinese.
+    window.Tabs()->setCurrentIndex(0);
+    for (const auto& [field, text] : move)
+      page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
+    for (const zolt::ControlId field : {id::kTravelTimeEntry, id::kInclineEntry, id::kSCurveEntry})
+      page.WidgetAs<QLineEdit>(field)->clear();
+    for (const zolt::ControlId box :
+         {id::kPreferTime, id::kPreferVelocity, id::kPreferAcceleration, id::kReturnMove}) {
+      page.WidgetAs<QAbstractButton>(box)->click();
+    }
+    window.Menu().Action(zolt::MenuItem::MotorComparison)->trigger();
+    zolt::DlgMotorComparison& comparison = *window.Comparison();
+    comparison.resize(1180, 680);
+    comparison.SearchAllFamiliesButton()->click();
+    comparison.Table()->selectRow(3);
+    Save(comparison, outputFolder + QStringLiteral("/screenshot-comparison-english.png"));
+    window.LanguageButton()->click();
+    Save(comparison, outputFolder + QStringLiteral("/screenshot-comparison-chinese.png"));
     application.quit();
   });
   return application.exec();
