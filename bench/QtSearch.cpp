@@ -4,11 +4,11 @@
 //   QT_QPA_PLATFORM=offscreen zolt_bench_qt_search CATALOGUE FAMILY RUNS [--comparison]
 //                                                  [--all-families] [--option TEXT]...
 //
-// The options are motorsizer's Conditions options (--travel-distance 0.3 ...): each text is typed
-// into its field. The family is chosen in "Motor Family" and "Calculate Motor" is pressed once as a
-// warm-up, then RUNS times more. With --comparison the "Motor Comparison" window is open through
-// all of it; --all-families presses its "Search All Families" instead of "Calculate Motor". For
-// each press it prints
+// The options are motorsizer's Conditions and check options (--travel-distance 0.3,
+// --bus-voltage 400 ...): each text is typed into its field. The family is chosen in "Motor Family"
+// and "Calculate Motor" is pressed once as a warm-up, then RUNS times more. With --comparison the
+// "Motor Comparison" window is open through all of it; --all-families presses its "Search All
+// Families" instead of "Calculate Motor". For each press it prints
 //   handler_ms  from the press to the end of the button's handler;
 //   shown_ms    from the press until the event loop has applied and painted everything that the
 //               handler left for it (plots, fields, the comparison table), i.e. until the user
@@ -58,14 +58,17 @@ void RunPendingEvents() {
 }
 
 bool TypeEntry(zolt::WidgetControls& page, std::string_view option, const char* text) {
+  zolt::ControlId entry = 0;
   for (const zolt::ConditionRow& row : zolt::ConditionRows(zolt::MotorKind::Linear)) {
-    if (row.option != option) continue;
-    auto* edit = page.WidgetAs<QLineEdit>(row.entry);
-    if (edit == nullptr) return false;
-    edit->setText(QString::fromUtf8(text));
-    return true;
+    if (row.option == option) entry = row.entry;
   }
-  return false;
+  for (const zolt::CheckEntry& check : zolt::CheckEntries()) {
+    if (check.option == option) entry = check.entry;
+  }
+  auto* edit = page.WidgetAs<QLineEdit>(entry);
+  if (edit == nullptr) return false;
+  edit->setText(QString::fromUtf8(text));
+  return true;
 }
 
 bool ChooseFamily(zolt::DlgSizingPage& page, const QString& family) {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QWindow>
+#include <cmath>
 
 #include "WindowFixture.h"
 #include "controls/ControlIds.h"
@@ -366,26 +367,46 @@ class ComparisonWindowTest : public QObject {
     QVERIFY(fixture_.presenter.messages[0].contains(QStringLiteral("comparison.csv")));
   }
 
-  // Figure 3 of the chosen row: the two ratings as level lines and the cycle's trace, within
-  // the ranges set for them.
+  // Figure 3 of the chosen row: the two ratings as level lines, the voltage limit of the Bus
+  // Voltage entered, falling to 0 at √2·U/Ke, and the cycle's trace, within the ranges set.
   void figureShowsTheChosenRow() {
-    OpenAndSearch();
+    ClickThroughWindow(Linear(), id::kCompareButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Comparison()));
+    TypeTheMove();
+    TypeThroughWindow(Linear(), id::kBusVoltageEntry, QStringLiteral("60"));
+    ClickThroughWindow(Linear(), id::kCalculateMotor);
     ClickCell(RowOf(QStringLiteral("Large")), ComparisonColumn::Motor);
     auto* view = qobject_cast<QChartView*>(Comparison()->Figure());
     QVERIFY(view != nullptr);
     QChart* chart = view->chart();
     QCOMPARE(chart->title(), QStringLiteral("Figure 3: Force Vs Velocity"));
     QList<QLineSeries*> lines;
-    for (QAbstractSeries* series : chart->series()) lines << qobject_cast<QLineSeries*>(series);
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0]->name(), QStringLiteral("Continuous rating"));
+    QStringList names;
+    for (QAbstractSeries* series : chart->series()) {
+      lines << qobject_cast<QLineSeries*>(series);
+      names << series->name();
+    }
+    QCOMPARE(names, (QStringList{"Continuous rating", "Peak rating", "Voltage limit", "Cycle"}));
     QCOMPARE(lines[0]->points().front().y(), 200.0);
     QCOMPARE(lines[1]->points().back().y(), 900.0);
-    QCOMPARE(lines[2]->name(), QStringLiteral("Cycle"));
     auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
     auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+    QCOMPARE(x->min(), 0.0);
+    QCOMPARE(y->min(), 0.0);
+
+    // Back EMF constant 20 V/(m/s): no force is left beyond √2 · 60 / 20 m/s.
+    const double noForce = std::sqrt(2.0) * 60.0 / 20.0;
+    const QList<QPointF> limit = lines[2]->points();
+    qsizetype zero = 0;
+    while (zero < limit.size() && limit[zero].y() > 0.0) ++zero;
+    QVERIFY2(zero > 0 && zero < limit.size(), "the limit falls to 0 within the plot");
+    QVERIFY2(std::abs(limit[zero].x() - noForce) < 1e-6 * noForce,
+             qPrintable(QString::number(limit[zero].x())));
+    QVERIFY(x->max() >= noForce);
+    for (qsizetype i = 1; i < limit.size(); ++i) QVERIFY(limit[i].y() <= limit[i - 1].y());
+
     double fastest = 0.0;
-    for (const QPointF& point : lines[2]->points()) {
+    for (const QPointF& point : lines[3]->points()) {
       QVERIFY(point.x() >= 0.0 && point.x() <= x->max());
       QVERIFY(point.y() >= 0.0 && point.y() <= y->max());
       fastest = std::max(fastest, point.x());

@@ -141,8 +141,8 @@ int main(int argc, char* argv[]) {
     rotaryPage.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();
     SaveWholePage(window, outputFolder + QStringLiteral("/screenshot-rotary.png"));
 
-    // The comparison window over the linear page: the sample move searched in every family,
-    // the fourth row chosen for Figure 3, in English and in Chinese.
+    // The comparison window over the linear page: the sample move searched in every family with
+    // both checks on, the fourth row chosen for Figure 3, in English and in Chinese.
     window.Tabs()->setCurrentIndex(0);
     for (const auto& [field, text] : move)
       page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
@@ -152,6 +152,9 @@ int main(int argc, char* argv[]) {
          {id::kPreferTime, id::kPreferVelocity, id::kPreferAcceleration, id::kReturnMove}) {
       page.WidgetAs<QAbstractButton>(box)->click();
     }
+    // A drive on a 320 V bus in a 40 °C cabinet: the voltage and winding checks are on.
+    page.WidgetAs<QLineEdit>(id::kBusVoltageEntry)->setText(QStringLiteral("320"));
+    page.WidgetAs<QLineEdit>(id::kAmbientEntry)->setText(QStringLiteral("40"));
     window.Menu().Action(zolt::MenuItem::MotorComparison)->trigger();
     zolt::DlgMotorComparison& comparison = *window.Comparison();
     comparison.resize(1180, 680);
