@@ -28,6 +28,7 @@ MotorCheckResults RunMotorChecks(const MotionCycle& cycle, double safetyFactor,
   if (conditions.VoltageActive()) {
     const BusVoltageCheck voltage = CheckBusVoltage(requiredBusVoltage, conditions.busVoltage);
     results.voltageUse = voltage.use;
+    results.voltagePasses = voltage.passes;
     results.passes = voltage.passes;
   }
   const std::optional<WindingThermalModel> thermal = WindingThermalOf(motor);
@@ -37,7 +38,8 @@ MotorCheckResults RunMotorChecks(const MotionCycle& cycle, double safetyFactor,
     const double limit = motor.maxWindingTemperature > 0.0 ? motor.maxWindingTemperature
                                                            : kDefaultMaxWindingTemperature;
     results.windingTemperature = temperature;
-    results.passes = results.passes && temperature <= limit;
+    results.thermalPasses = temperature <= limit;
+    results.passes = results.passes && results.thermalPasses;
   }
   return results;
 }

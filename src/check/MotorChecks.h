@@ -22,7 +22,9 @@ struct CheckConditions {
 struct MotorCheckResults {
   std::optional<double> voltageUse;          // %
   std::optional<double> windingTemperature;  // °C
-  bool passes = true;
+  bool voltagePasses = true;                 // also when the check did not run
+  bool thermalPasses = true;
+  bool passes = true;  // both
 };
 
 MotorConstants MotorConstantsOf(const MotorRecord& motor);

@@ -162,8 +162,8 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
     page.OnCheckEntryChanged(entry.entry);
   }
   // "Calculate Motor" would search the family through its "--Any--" entry, which only a loaded
-  // motor list has.
-  if (controls.ListCount(ids::kSelectedMotor) == 0) {
+  // motor list has; "Search All Families" reads every family's list itself.
+  if (!options.allFamilies && controls.ListCount(ids::kSelectedMotor) == 0) {
     if (controls.ListSelection(ids::kMotorFamily) < 0) {
       return UsageError{"no motor family is selected; choose one with --family (the list holds " +
                         ListedEntries(controls, ids::kMotorFamily) + ")"};
@@ -176,7 +176,7 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
 }  // namespace
 
 std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(
-    const PageCommand& command) {
+    const PageCommand& command, ComparisonObserver* observer) {
   const PageOptions& options = command.options;
   const std::string database = options.database.value_or(DefaultDatabaseFolder());
   const bool needsCatalogue = command.which == Subcommand::Motor;
@@ -191,7 +191,12 @@ std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(
     window->Page().OnCalculateProfile();
   } else {
     if (auto error = PickMotor(*window, options, database)) return *error;
-    window->Page().OnCalculateMotor();
+    window->Page().SetComparisonObserver(observer);
+    if (options.allFamilies)
+      window->Page().OnSearchAllFamilies();
+    else
+      window->Page().OnCalculateMotor();
+    window->Page().SetComparisonObserver(nullptr);
   }
   return window;
 }

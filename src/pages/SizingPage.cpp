@@ -13,6 +13,7 @@
 #include "numbers/FormatFixed3.h"
 #include "numbers/ShownNumber.h"
 #include "numbers/TextToNumber.h"
+#include "pages/MotorEvaluation.h"
 #include "pages/PageFields.h"
 #include "profile/ApplicationValues.h"
 #include "profile/CycleCurves.h"
@@ -26,6 +27,9 @@ namespace {
 
 // Degrees are converted with this value of pi, not the full-precision one.
 constexpr double kPiForDegrees = 3.1415926;
+
+// Where Peak_Current stands among a motor's keys, on both pages.
+constexpr std::size_t kPeakCurrentKey = 3;
 
 constexpr std::array<const char*, 6> kSafetyFactorTexts = {"0%", "10%", "20%", "30%", "40%", "50%"};
 constexpr std::array<double, 6> kSafetyFactors = {1.0, 1.1, 1.2, 1.3, 1.4, 1.5};
@@ -178,7 +182,7 @@ void SizingPage::OnPreferenceClicked(ControlId box) {
 void SizingPage::OnSelchangeSafetyFactor() {
   MarkProfileStale(true);
   MarkMotorStale(true);
-  controls_.ClearList(ids::kSuitableMotors);
+  ClearSuitableMotors();
   ClearApplicationValues();
 }
 
@@ -395,26 +399,37 @@ ApplicationValues SizingPage::ComputeApplicationValues(const MotorRecord& motor,
              : ComputeRotaryApplicationValues(safetyRms, safetyPeak, constants, v);
 }
 
-MotorCheckResults SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms,
-                                                    double safetyPeak, const MotionCycle& cycle,
-                                                    double safetyFactor) {
-  const ApplicationValues values = ComputeApplicationValues(motor, safetyRms, safetyPeak);
+MotorEvaluation SizingPage::EvaluateMotor(const MotorRecord& motor, double safetyRms,
+                                          double safetyPeak, const MotionCycle& cycle,
+                                          double safetyFactor,
+                                          const CheckConditions& conditions) const {
+  MotorEvaluation evaluation;
+  evaluation.application = ComputeApplicationValues(motor, safetyRms, safetyPeak);
+  evaluation.checks =
+      RunMotorChecks(cycle, safetyFactor, motor, evaluation.application.busVoltage, conditions);
+  evaluation.regeneration =
+      ComputeRegeneration(cycle, safetyFactor, motor.resistance, motor.forceConstant);
+  return evaluation;
+}
+
+MotorEvaluation SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms,
+                                                  double safetyPeak, const MotionCycle& cycle,
+                                                  double safetyFactor) {
+  const MotorEvaluation evaluation =
+      EvaluateMotor(motor, safetyRms, safetyPeak, cycle, safetyFactor, ReadCheckConditions());
+  const ApplicationValues& values = evaluation.application;
   WriteResult(layout_.safetyRms.field, values.safetyRms);
   WriteResult(layout_.safetyPeak.field, values.safetyPeak);
   WriteResult(ids::kAppContinuousCurrent, values.continuousCurrent);
   WriteResult(ids::kAppPeakCurrent, values.peakCurrent);
   WriteResult(ids::kBusVoltage, values.busVoltage);
-  const MotorCheckResults checks =
-      RunMotorChecks(cycle, safetyFactor, motor, values.busVoltage, ReadCheckConditions());
-  WriteOptionalResult(ids::kVoltageUse, checks.voltageUse);
-  WriteOptionalResult(ids::kWindingTemperature, checks.windingTemperature);
-  const Regeneration regeneration =
-      ComputeRegeneration(cycle, safetyFactor, motor.resistance, motor.forceConstant);
-  WriteResult(ids::kRegenEnergy, regeneration.energy);
-  WriteResult(ids::kRegenPeakPower, regeneration.peakPower);
-  WriteResult(ids::kRegenMeanPower, regeneration.meanPower);
+  WriteOptionalResult(ids::kVoltageUse, evaluation.checks.voltageUse);
+  WriteOptionalResult(ids::kWindingTemperature, evaluation.checks.windingTemperature);
+  WriteResult(ids::kRegenEnergy, evaluation.regeneration.energy);
+  WriteResult(ids::kRegenPeakPower, evaluation.regeneration.peakPower);
+  WriteResult(ids::kRegenMeanPower, evaluation.regeneration.meanPower);
   MarkMotorStale(false);
-  return checks;
+  return evaluation;
 }
 
 bool SizingPage::PassesChecks(const MotorRecord& motor, double safetyRms, double safetyPeak,
@@ -440,8 +455,9 @@ void SizingPage::OnSelchangeSelectedMotor() {
 }
 
 void SizingPage::OnSelchangeSuitableMotor() {
-  if (controls_.ListSelection(ids::kSuitableMotors) < 0) return;
-  const MotorRecord motor = ReadMotor(controls_.Text(ids::kSuitableMotors));
+  const int selection = controls_.ListSelection(ids::kSuitableMotors);
+  if (selection < 0) return;
+  const MotorRecord motor = ReadMotor(SuitableMotorName(selection));
   ShowMotorValues(motor);
   double safetyRms = 0.0;
   double safetyPeak = 0.0;
@@ -453,11 +469,13 @@ void SizingPage::OnSelchangeSuitableMotor() {
 }
 
 void SizingPage::OnCalculateMotor() {
+  BeginPress(false);
   const double safetyFactor = SelectedSafetyFactor();
   if (controls_.ListSelection(ids::kSelectedMotor) < 0) {
     const int count = controls_.ListCount(ids::kSelectedMotor);
     if (count == 0) {  // no family list, or a family without a motor list: nothing to check
       controls_.ShowMessage(messages_[MessageSlot::NoMotorsListed]);
+      EndPress();
       return;
     }
     controls_.SelectListEntry(ids::kSelectedMotor, count - 1);
@@ -468,6 +486,60 @@ void SizingPage::OnCalculateMotor() {
   } else {
     SingleMotorCheck(choice, safetyFactor);
   }
+  EndPress();
+}
+
+void SizingPage::OnSearchAllFamilies() {
+  BeginPress(true);
+  SearchAllFamilies(SelectedSafetyFactor());
+  EndPress();
+}
+
+void SizingPage::OnChooseSuitableMotor(int index) {
+  if (index < 0 || index >= controls_.ListCount(ids::kSuitableMotors)) return;
+  controls_.SelectListEntry(ids::kSuitableMotors, index);
+  OnSelchangeSuitableMotor();
+}
+
+void SizingPage::BeginPress(bool allFamilies) {
+  if (observer_ == nullptr) return;
+  pressOpen_ = true;
+  evaluatedInPress_ = 0;
+  const CheckConditions conditions = ReadCheckConditions();
+  ComparisonPress press;
+  press.kind = layout_.kind;
+  press.allFamilies = allFamilies;
+  press.voltageCheck = conditions.VoltageActive();
+  press.thermalCheck = conditions.ambient.has_value();
+  observer_->OnPressBegun(press);
+}
+
+void SizingPage::EndPress() {
+  if (observer_ == nullptr || !pressOpen_) return;
+  pressOpen_ = false;
+  observer_->OnPressEnded();
+}
+
+void SizingPage::ClearSuitableMotors() {
+  controls_.ClearList(ids::kSuitableMotors);
+  suitableNames_.clear();
+}
+
+void SizingPage::AddSuitableMotor(const std::string& name, const std::string& family,
+                                  bool nameFamily) {
+  if (!nameFamily) {
+    controls_.AddListEntry(ids::kSuitableMotors, name);
+    return;
+  }
+  controls_.AddListEntry(ids::kSuitableMotors, name + " [" + family + "]");
+  suitableNames_.push_back(name);
+}
+
+std::string SizingPage::SuitableMotorName(int index) const {
+  if (suitableNames_.empty()) return controls_.Text(ids::kSuitableMotors);
+  return index < static_cast<int>(suitableNames_.size())
+             ? suitableNames_[static_cast<std::size_t>(index)]
+             : std::string();
 }
 
 void SizingPage::SingleMotorCheck(const std::string& name, double safetyFactor) {
@@ -477,18 +549,24 @@ void SizingPage::SingleMotorCheck(const std::string& name, double safetyFactor) 
   MotionCycle cycle;
   RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak, &cycle);
   if (safetyRms == 0.0) return;
-  const MotorCheckResults checks =
+  const MotorEvaluation evaluation =
       ShowApplicationValues(motor, safetyRms, safetyPeak, cycle, safetyFactor);
 
   // The ratings are the texts the motor fields show now, which may be another motor's.
   const double continuous = ReadEntry(ids::kContinuousRating);
   const double peak = ReadEntry(ids::kPeakRating);
-  controls_.ClearList(ids::kSuitableMotors);
-  if (continuous >= safetyRms && peak >= safetyPeak && checks.passes) {
+  const bool fits = continuous >= safetyRms && peak >= safetyPeak && evaluation.checks.passes;
+  if (observer_ != nullptr) {
+    ReportEvaluation(name, controls_.Text(ids::kMotorFamily), motor, continuous, peak, evaluation,
+                     std::move(cycle), safetyFactor, ReadCheckConditions(), fits ? 0 : -1);
+  }
+  ClearSuitableMotors();
+  if (fits) {
     controls_.AddListEntry(ids::kSuitableMotors, name);
     controls_.SelectListEntry(ids::kSuitableMotors, 0);
     return;
   }
+  EndPress();  // the comparison is complete behind the message
   controls_.ShowMessage(messages_[MessageSlot::SelectedMotorNotSuitable]);
 }
 
@@ -500,22 +578,86 @@ void SizingPage::FamilySearch(double safetyFactor) {
   if (!ReadList(family, motors)) return;
 
   const CheckConditions conditions = ReadCheckConditions();
-  controls_.ClearList(ids::kSuitableMotors);
+  ClearSuitableMotors();
   const CatalogueFolder catalogue(databaseFolder_);  // walked once for thousands of motor files
+  if (!SearchMotors(catalogue, family, motors, safetyFactor, conditions, false)) return;
+  ShowSearchOutcome();
+}
+
+void SizingPage::SearchAllFamilies(double safetyFactor) {
+  std::vector<std::string> families;
+  for (int i = 0; i < controls_.ListCount(ids::kMotorFamily); ++i)
+    families.push_back(controls_.ListEntry(ids::kMotorFamily, i));
+  const CheckConditions conditions = ReadCheckConditions();
+  const CatalogueFolder catalogue(databaseFolder_);
+  bool searched = false;
+  for (const std::string& family : families) {
+    std::vector<std::string> motors;
+    // An empty line names no list; a list that cannot be read is passed over, as a family
+    // without motors.
+    if (family.empty() || !ReadList(family, motors)) continue;
+    if (!searched) ClearSuitableMotors();
+    searched = true;
+    if (!SearchMotors(catalogue, family, motors, safetyFactor, conditions, true)) return;
+  }
+  if (!searched) {
+    controls_.ShowMessage(messages_[MessageSlot::NoMotorsListed]);
+    return;
+  }
+  ShowSearchOutcome();
+}
+
+bool SizingPage::SearchMotors(const CatalogueFolder& catalogue, const std::string& family,
+                              const std::vector<std::string>& motors, double safetyFactor,
+                              const CheckConditions& conditions, bool nameFamily) {
   for (const std::string& name : motors) {
     const MotorRecord motor = ReadMotor(catalogue, name);
     double safetyRms = 0.0;
     double safetyPeak = 0.0;
     MotionCycle cycle;
     RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak, &cycle);
-    if (safetyRms == 0.0) return;  // the calculation has shown why; what was found stays listed
-    if (motor.continuousRating >= safetyRms && motor.peakRating >= safetyPeak &&
-        (!conditions.Active() ||
-         PassesChecks(motor, safetyRms, safetyPeak, cycle, safetyFactor, conditions))) {
-      controls_.AddListEntry(ids::kSuitableMotors, name);
+    if (safetyRms == 0.0) return false;  // the calculation has shown why; what was found stays
+    const bool ratingsCover = motor.continuousRating >= safetyRms && motor.peakRating >= safetyPeak;
+    bool fits = false;
+    if (observer_ != nullptr) {
+      // Every value of the row, the checks that decide the verdict among them, once.
+      const MotorEvaluation evaluation =
+          EvaluateMotor(motor, safetyRms, safetyPeak, cycle, safetyFactor, conditions);
+      fits = ratingsCover && evaluation.checks.passes;
+      ReportEvaluation(name, family, motor, motor.continuousRating, motor.peakRating, evaluation,
+                       std::move(cycle), safetyFactor, conditions,
+                       fits ? controls_.ListCount(ids::kSuitableMotors) : -1);
+    } else {
+      fits = ratingsCover &&
+             (!conditions.Active() ||
+              PassesChecks(motor, safetyRms, safetyPeak, cycle, safetyFactor, conditions));
     }
+    if (fits) AddSuitableMotor(name, family, nameFamily);
   }
+  return true;
+}
 
+void SizingPage::ReportEvaluation(const std::string& name, const std::string& family,
+                                  const MotorRecord& motor, double continuousRating,
+                                  double peakRating, const MotorEvaluation& evaluation,
+                                  MotionCycle cycle, double safetyFactor,
+                                  const CheckConditions& conditions, int suitableIndex) {
+  ForceVelocityBasis figure;
+  figure.kind = layout_.kind;
+  figure.constants = MotorConstantsOf(motor);
+  figure.peakCurrentRating = TextToNumber(motor.texts[kPeakCurrentKey]);
+  figure.busVoltage = conditions.VoltageActive() ? conditions.busVoltage : 0.0;
+  figure.safetyFactor = safetyFactor;
+  figure.velocityToShown = layout_.degrees ? 180.0 / kPiForDegrees : 1.0;
+  figure.cycle = std::move(cycle);
+  ComparisonRow row = MakeComparisonRow(name, family, motor, continuousRating, peakRating,
+                                        evaluation, std::move(figure));
+  row.suitableIndex = row.suitable ? suitableIndex : -1;
+  row.evaluated = evaluatedInPress_++;
+  observer_->OnMotorEvaluated(std::move(row));
+}
+
+void SizingPage::ShowSearchOutcome() {
   if (controls_.ListCount(ids::kSuitableMotors) > 0) {
     controls_.SelectListEntry(ids::kSuitableMotors, 0);
     OnSelchangeSuitableMotor();
@@ -524,6 +666,7 @@ void SizingPage::FamilySearch(double safetyFactor) {
   ClearApplicationValues();
   OnSelchangeSelectedMotor();
   MarkMotorStale(false);  // the search is done: its answer is that nothing fits
+  EndPress();             // the comparison is complete behind the message
   controls_.ShowMessage(messages_[MessageSlot::NoSuitableMotors]);
 }
 
