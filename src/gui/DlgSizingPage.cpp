@@ -190,7 +190,9 @@ QGroupBox* DlgSizingPage::BuildSuitableMotorGroup() {
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->setMinimumContentsLength(14);
     if (list == id::kSuitableMotors) {
-      // The suitable motors side by side in the comparison window, a click away.
+      // The suitable motors side by side in the comparison window, a click away. The button
+      // takes the room an empty list would leave, so the group is no wider than before.
+      combo->setMinimumContentsLength(4);
       auto* beside = new QHBoxLayout;
       beside->addWidget(combo, 1);
       beside->addWidget(Make<QPushButton>(id::kCompareButton));

@@ -50,10 +50,21 @@ ForceVelocityFigure ForceVelocityOf(const ComparisonRow& row) {
   figure.xMax = fastest > 0.0 ? 1.25 * fastest : 1.0;
 
   if (basis.busVoltage > 0.0) {
+    const auto limitAt = [&](double v) {
+      return CurvePoint{
+          v, LimitForce(basis.kind, basis.constants, basis.peakCurrentRating, basis.busVoltage, v)};
+    };
+    // The limit is drawn on to the speed where the back EMF takes the whole bus and no force is
+    // left, √2·U/Ke, as a motor's force–speed curve is; the curve holds that point itself.
+    const double noForce =
+        std::sqrt(2.0) * basis.busVoltage / basis.constants.backEmfConstant * basis.velocityToShown;
+    const bool endsInView = std::isfinite(noForce) && noForce > 0.0;
+    if (endsInView) figure.xMax = std::max(figure.xMax, 1.05 * noForce);
     for (int k = 0; k <= kLimitSamples; ++k) {
       const double v = figure.xMax * k / kLimitSamples;
-      figure.limit.push_back({v, LimitForce(basis.kind, basis.constants, basis.peakCurrentRating,
-                                            basis.busVoltage, v)});
+      if (endsInView && v > noForce && figure.limit.back().x < noForce)
+        figure.limit.push_back(limitAt(noForce));
+      figure.limit.push_back(limitAt(v));
     }
   }
 

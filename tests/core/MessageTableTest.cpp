@@ -52,6 +52,7 @@ TEST(MessageTableTest, SlotsHoldTheirExactTexts) {
       {23, "S-Curve must be between 0 and 100%!", "S曲线比例必须在0到100%之间！"},
       {17, "A motor family or motor list is larger than 64 MiB and can NOT be read！",
        "电机系列或电机列表文件超过64 MiB，无法读取！"},
+      {26, "The comparison table could NOT be saved！", "对比表无法保存！"},
   };
   int filled = 0;
   for (const auto& row : rows) {
