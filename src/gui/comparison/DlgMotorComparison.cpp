@@ -84,14 +84,15 @@ DlgMotorComparison::DlgMotorComparison(GraphWidgetFactory& graphs, MessagePresen
   QHeaderView* columns = table_->horizontalHeader();
   columns->setHighlightSections(false);
   columns->setStretchLastSection(true);
-  columns->setResizeContentsPrecision(200);
+  columns->setResizeContentsPrecision(100);
   // Unsorted until a heading is clicked: the rows stand in the default order the page gave.
   columns->setSortIndicator(-1, Qt::AscendingOrder);
   table_->setSortingEnabled(true);
 
   figure_ = graphs.CreateLineChart(this, &figureControl_);
   figure_->setObjectName(QStringLiteral("forceVelocityFigure"));
-  figure_->setMinimumHeight(220);
+  // Room for its tick labels, legend and axis titles in either language.
+  figure_->setMinimumHeight(300);
   // A plot is looked at, not typed into: it is no tab stop.
   figure_->setFocusPolicy(Qt::NoFocus);
   for (QWidget* part : figure_->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
@@ -100,8 +101,8 @@ DlgMotorComparison::DlgMotorComparison(GraphWidgetFactory& graphs, MessagePresen
   split->setChildrenCollapsible(false);
   split->addWidget(table_);
   split->addWidget(figure_);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 1);
 
   searchAll_ = MakeButton(this, "searchAllFamilies");
   export_ = MakeButton(this, "exportCsv");
@@ -176,7 +177,13 @@ void DlgMotorComparison::Refill() {
   model_.ShowRows(&follower_->Rows(), page_->Logic().Kind() == MotorKind::Rotary);
   export_->setEnabled(model_.rowCount() > 0);
   ApplyTexts();
-  if (!columnsFitted_ && model_.rowCount() > 0) FitColumns();
+  if (!columnsFitted_ && model_.rowCount() > 0) {
+    FitColumns();
+  } else {
+    // Names change from press to press, numbers keep their width.
+    table_->resizeColumnToContents(static_cast<int>(ComparisonColumn::Motor));
+    table_->resizeColumnToContents(static_cast<int>(ComparisonColumn::Family));
+  }
 
   // The motor the page shows, or else the first row, is the one Figure 3 starts with.
   drawnRow_ = -1;
