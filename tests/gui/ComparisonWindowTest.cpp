@@ -74,7 +74,12 @@ void WriteCatalogue(const QString& folder) {
   WriteFile(folder + QStringLiteral("/Beta.dat"), "Medium\n");
   // The linear page starts on the second family.
   WriteFile(folder + QStringLiteral("/LinearMotorFamily.dat"), "Beta\nAlpha\n");
-  WriteFile(folder + QStringLiteral("/DDR-Family.dat"), "");
+  WriteFile(folder + QStringLiteral("/DDR-Family.dat"), "Gamma\n");
+  WriteFile(folder + QStringLiteral("/Gamma.dat"), "Spin\n");
+  WriteFile(folder + QStringLiteral("/Spin.mtr"),
+            "[Motor_Parameters]\nContinuous_Torque=50\nPeak_Torque=150\nContinuous_Current=3"
+            "\nPeak_Current=9\nInductance=4\nResistance=1.5\nTorque_Constant=10"
+            "\nBack_EMF_Constant=3\nInertia=0.05\nCoil_Length=180\nPole_Number=10\n");
 }
 
 // Answers the file dialog with a path set beforehand.
@@ -449,6 +454,30 @@ class ComparisonWindowTest : public QObject {
     window_->Menu().Action(MenuItem::MotorComparison)->trigger();
     QCOMPARE(Comparison(), comparison);
     QVERIFY(comparison->isVisible());
+  }
+
+  // The window shows the last press of the page in front: the rotary page's rows, with its
+  // headings, while its tab is chosen, and the linear page's again on the linear tab.
+  void followsThePageInFront() {
+    OpenAndSearch();
+    window_->Menu().Action(MenuItem::RotaryTab)->trigger();
+    window_->Tabs()->setCurrentIndex(1);
+    QVERIFY(Comparison()->Summary()->text().startsWith(QStringLiteral("Direct-Drive Rotary: ")));
+    QCOMPARE(Shown()->rowCount(), 0);
+    WidgetControls& rotary = window_->RotaryPageDialog().Controls();
+    for (const auto& [field, text] :
+         {std::pair{id::kRotationTimeEntry, "0.4"}, std::pair{id::kRotationAngleEntry, "90"},
+          std::pair{id::kDwellTimeEntry, "0.2"}}) {
+      rotary.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
+    }
+    rotary.WidgetAs<QLineEdit>(id::kPayloadInertiaCalculated)->setText(QStringLiteral("0.01"));
+    ClickThroughWindow(rotary, id::kCalculateMotor);
+    QCOMPARE(ColumnTexts(ComparisonColumn::Motor), QStringList{QStringLiteral("Spin")});
+    QCOMPARE(Headings()[Column(ComparisonColumn::MovingMass)],
+             QStringLiteral("Rotor Inertia\n(kg-m^2)"));
+    QCOMPARE(Cell(0, ComparisonColumn::MovingMass), QStringLiteral("0.050"));
+    window_->Tabs()->setCurrentIndex(0);
+    QCOMPARE(ColumnTexts(ComparisonColumn::Motor), kDefaultOrder);
   }
 
   // "Search All Families" searches every family of the page: the rows name their family.
