@@ -1,19 +1,17 @@
 // The read floor of a family search: every motor file of the family opened, read once and
 // closed, with nothing else done. No search can beat it, so the searches are measured against it.
 //
-//   zolt_bench_read_floor CATALOGUE FAMILY RUNS
-//   zolt_bench_read_floor CATALOGUE --all-families RUNS
+//   zolt_bench_read_floor CATALOGUE FAMILY RUNS [FAMILY...]
 //
-// Reads the family's motor list, or those of every family of the linear family list (not timed),
-// reads every motor file once as a warm-up, then prints "floor_ms <ms>" for each of RUNS timed
-// passes.
+// Reads the motor lists of the families (not timed), reads every motor file once as a warm-up,
+// then prints "floor_ms <ms>" for each of RUNS timed passes. Several families: the floor of the
+// all-family search.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Report.h"
@@ -40,28 +38,25 @@ std::size_t ReadEveryFile(const std::vector<std::string>& paths) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fputs("usage: zolt_bench_read_floor CATALOGUE FAMILY RUNS\n", stderr);
+  if (argc < 4) {
+    std::fputs("usage: zolt_bench_read_floor CATALOGUE FAMILY RUNS [FAMILY...]\n", stderr);
     return 2;
   }
   const std::string catalogue = argv[1];
-  std::vector<std::string> families = {argv[2]};
-  if (std::string_view(argv[2]) == "--all-families" &&
-      !zolt::ReadListFile(zolt::DatabasePath(catalogue, zolt::kLinearFamilyListName, ".dat"),
-                          families)) {
-    std::fputs("no linear family list in that catalogue\n", stderr);
-    return 1;
-  }
-  std::vector<std::string> paths;
-  for (const std::string& family : families) {
-    std::vector<std::string> motors;
+  std::vector<const char*> families = {argv[2]};
+  for (int i = 4; i < argc; ++i) families.push_back(argv[i]);
+  std::vector<std::string> motors;
+  for (const char* family : families) {
+    const std::size_t before = motors.size();
     if (!zolt::ReadListFile(zolt::DatabasePath(catalogue, family, ".dat"), motors) ||
-        motors.empty()) {
-      std::fprintf(stderr, "no motor list for the family %s in that catalogue\n", family.c_str());
+        motors.size() == before) {
+      std::fprintf(stderr, "no motor list for the family \"%s\" in that catalogue\n", family);
       return 1;
     }
-    for (const std::string& motor : motors) paths.push_back(catalogue + "/" + motor + ".mtr");
   }
+  std::vector<std::string> paths;
+  paths.reserve(motors.size());
+  for (const std::string& motor : motors) paths.push_back(catalogue + "/" + motor + ".mtr");
 
   const int runs = static_cast<int>(zolt::TextToNumber(argv[3]));
   const std::size_t bytes = ReadEveryFile(paths);
