@@ -98,11 +98,10 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   for (DlgSizingPage* page :
        {static_cast<DlgSizingPage*>(linearPage_), static_cast<DlgSizingPage*>(rotaryPage_)}) {
     connect(page, &DlgSizingPage::compareRequested, this, &ZoltMotorSizerDlg::OnMotorComparison);
-    ComparisonFollower& follower = page == linearPage_ ? linearFollower_ : rotaryFollower_;
-    page->Logic().SetComparisonObserver(&follower);
     // A press of a page behind the other still updates the window when that page comes forward.
+    ComparisonFollower& follower = page == linearPage_ ? linearFollower_ : rotaryFollower_;
     follower.SetEndedHandler([this, page] {
-      if (comparison_ != nullptr && page == &FrontPage()) FollowFrontPage();
+      if (page == &FrontPage()) FollowFrontPage();
     });
   }
   connect(tabs_, &QTabWidget::currentChanged, this, &ZoltMotorSizerDlg::FollowFrontPage);
@@ -159,6 +158,10 @@ void ZoltMotorSizerDlg::OnInertiaCalculator() {
 
 void ZoltMotorSizerDlg::OnMotorComparison() {
   if (comparison_ == nullptr) {
+    // The pages make comparison rows from here on: searches before the window was ever opened
+    // cost what they always did.
+    linearPage_->Logic().SetComparisonObserver(&linearFollower_);
+    rotaryPage_->Logic().SetComparisonObserver(&rotaryFollower_);
     comparison_ = new DlgMotorComparison(graphs_, presenter_, messages_, this);
     comparison_->SetLanguage(messages_.Language());
     FollowFrontPage();

@@ -84,7 +84,7 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   QtOwnTexts qtTexts_;
   QScrollArea* linearArea_ = nullptr;
   QScrollArea* rotaryArea_ = nullptr;
-  // Each page's last press, kept from the start so the window shows it when first opened.
+  // Each page's last press since the comparison window was first opened.
   ComparisonFollower linearFollower_;
   ComparisonFollower rotaryFollower_;
   DlgMotorComparison* comparison_ = nullptr;

@@ -620,9 +620,10 @@ void SizingPage::SearchAllFamilies(double safetyFactor) {
 bool SizingPage::SearchMotors(const CatalogueFolder& catalogue, const std::string& family,
                               const std::vector<std::string>& motors, double safetyFactor,
                               const CheckConditions& conditions, bool nameFamily) {
-  // Counted here rather than asked of the list per motor: a window's list takes its entries in
-  // one go, and each question would hand it those added so far.
-  int suitableCount = controls_.ListCount(ids::kSuitableMotors);
+  // Counted here rather than asked of the list per motor or per family: a window's list takes
+  // its entries in one go, and each question would hand it those added so far.
+  int suitableCount = nameFamily ? static_cast<int>(suitableNames_.size())
+                                 : controls_.ListCount(ids::kSuitableMotors);
   for (const std::string& name : motors) {
     const MotorRecord motor = ReadMotor(catalogue, name);
     double safetyRms = 0.0;
