@@ -108,6 +108,8 @@ constexpr PlotTexts kGraphTexts[] = {
 };
 
 constexpr MenuText kMenuTexts[] = {
+    {MenuItem::ExportReport, "Export &Report…", "导出报告(&R)…"},
+    {MenuItem::ExportPlots, "Export &Plots…", "导出曲线图(&P)…"},
     {MenuItem::ViewMenu, "&View", "视图(&V)"},
     {MenuItem::RotaryTab, "&Direct-Drive Rotary", "直驱旋转电机(&D)"},
     {MenuItem::ToolsMenu, "&Tools", "工具(&T)"},

@@ -48,7 +48,16 @@ inline constexpr InterfaceText kRotaryTabText{TextScope::RotaryPage, 1, "Direct-
                                               "直驱旋转电机"};
 
 // The menus of the main window's menu bar and their entries.
-enum class MenuItem { ViewMenu, RotaryTab, ToolsMenu, InertiaCalculator, HelpMenu, About };
+enum class MenuItem {
+  ExportReport,
+  ExportPlots,
+  ViewMenu,
+  RotaryTab,
+  ToolsMenu,
+  InertiaCalculator,
+  HelpMenu,
+  About
+};
 
 struct MenuText {
   MenuItem item;

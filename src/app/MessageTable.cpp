@@ -44,6 +44,10 @@ constexpr MessageText kMessages[] = {
     {MessageSlot::ListFileTooLarge,
      "A motor family or motor list is larger than 64 MiB and can NOT be read！",
      "电机系列或电机列表文件超过64 MiB，无法读取！"},
+    {MessageSlot::ReportNotWritten, "The report could NOT be written！", "报告无法写入！"},
+    {MessageSlot::PlotsNotWritten, "The plots could NOT be written！", "曲线图无法写入！"},
+    {MessageSlot::NothingToExport, "Nothing to export yet: press \"Calculate Profile\" first！",
+     "尚无可导出的内容：请先按“计算曲线”！"},
 };
 
 }  // namespace

@@ -22,6 +22,9 @@ enum class MessageSlot : int {
   NoMotorsListed = 20,
   InclineOutOfRange = 22,
   SCurveOutOfRange = 23,
+  ReportNotWritten = 40,
+  PlotsNotWritten = 41,
+  NothingToExport = 42,
 };
 
 }  // namespace zolt
