@@ -10,6 +10,7 @@
 #include "database/CatalogueFolder.h"
 #include "database/MotorKind.h"
 #include "database/MotorRecord.h"
+#include "pages/ComparisonObserver.h"
 #include "pages/PageLayout.h"
 #include "profile/AxisMotion.h"
 #include "profile/MotionCycle.h"
@@ -61,6 +62,19 @@ class SizingPage {
   void OnSelchangeSuitableMotor();
   void OnCalculateMotor();
 
+  // The comparison: observer (or nullptr) is told every press and every motor evaluated (see
+  // ComparisonObserver). Without one the page does exactly what it did before.
+  void SetComparisonObserver(ComparisonObserver* observer) { observer_ = observer; }
+  // Searches every family of the "Motor Family" list, in list order, as "Calculate Motor"
+  // searches one (whatever "Selected Motor" holds). "Suitable Motor(s)" then lists each
+  // suitable motor as "<motor> [<family>]", so that a motor name two families list appears
+  // once per family; choosing an entry shows the motor its family list named. A family whose
+  // list is missing is passed over; one refused for its size says so and is passed over.
+  void OnSearchAllFamilies();
+  // Chooses entry `index` of "Suitable Motor(s)" as a user's choice there does (a row's
+  // suitableIndex); an index outside the list changes nothing.
+  void OnChooseSuitableMotor(int index);
+
   void ClearApplicationValues();
 
   double ReadEntry(ControlId field) const;
@@ -93,6 +107,7 @@ class SizingPage {
   PageControls& controls_;
   const MessageTable& messages_;
   std::string databaseFolder_;
+  ComparisonObserver* observer_ = nullptr;
 };
 
 }  // namespace zolt
