@@ -108,6 +108,7 @@ constexpr PlotTexts kGraphTexts[] = {
 };
 
 constexpr MenuText kMenuTexts[] = {
+    {MenuItem::FileMenu, "&File", "文件(&F)"},
     {MenuItem::ExportReport, "Export &Report…", "导出报告(&R)…"},
     {MenuItem::ExportPlots, "Export &Plots…", "导出曲线图(&P)…"},
     {MenuItem::ViewMenu, "&View", "视图(&V)"},

@@ -49,6 +49,7 @@ inline constexpr InterfaceText kRotaryTabText{TextScope::RotaryPage, 1, "Direct-
 
 // The menus of the main window's menu bar and their entries.
 enum class MenuItem {
+  FileMenu,
   ExportReport,
   ExportPlots,
   ViewMenu,

@@ -9,6 +9,12 @@ namespace zolt {
 
 MainMenu::MainMenu(QWidget* window) : bar_(new QMenuBar(window)) {
   bar_->setObjectName(QStringLiteral("menuBar"));
+  QMenu* file = bar_->addMenu(QString());
+  actions_[MenuItem::FileMenu] = file->menuAction();
+  file->addSeparator();
+  actions_[MenuItem::ExportReport] = file->addAction(QString());
+  actions_[MenuItem::ExportPlots] = file->addAction(QString());
+  file->addSeparator();
   // Menus in the order they stand in the bar, each with its entries.
   const std::pair<MenuItem, MenuItem> menus[] = {{MenuItem::ViewMenu, MenuItem::RotaryTab},
                                                  {MenuItem::ToolsMenu, MenuItem::InertiaCalculator},

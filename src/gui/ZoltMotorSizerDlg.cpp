@@ -17,6 +17,7 @@
 #include "app/InterfaceTexts.h"
 #include "gui/Artwork.h"
 #include "gui/Banner.h"
+#include "gui/report/ExportCommands.h"
 #include "plot/ToQString.h"
 
 namespace zolt {
@@ -39,7 +40,7 @@ QScrollArea* InScrollArea(QWidget* page, QWidget* parent) {
 
 ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresenter& presenter,
                                      std::string databaseFolder)
-    : presenter_(presenter) {
+    : graphs_(graphs), presenter_(presenter) {
   // Resizable by its border, minimise and close, but no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -78,6 +79,10 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   tabs_->insertTab(0, linearArea_, ToQString(kTabText.english));
   // The pages may have something to say while they load their lists.
   FillMessageTable(messages_, InterfaceLanguage::English);
+  linearObservers_.Add(linearComparison_);
+  rotaryObservers_.Add(rotaryComparison_);
+  linearPage_->Logic().SetComparisonObserver(&linearObservers_);
+  rotaryPage_->Logic().SetComparisonObserver(&rotaryObservers_);
   linearPage_->OnInitDialog();
   rotaryPage_->OnInitDialog();
   rotaryArea_->hide();
@@ -90,6 +95,10 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   connect(menu_->Action(MenuItem::InertiaCalculator), &QAction::triggered, this,
           &ZoltMotorSizerDlg::OnInertiaCalculator);
   connect(menu_->Action(MenuItem::About), &QAction::triggered, this, &ZoltMotorSizerDlg::OnAbout);
+  connect(menu_->Action(MenuItem::ExportReport), &QAction::triggered, this,
+          &ZoltMotorSizerDlg::OnExportReport);
+  connect(menu_->Action(MenuItem::ExportPlots), &QAction::triggered, this,
+          &ZoltMotorSizerDlg::OnExportPlots);
   ApplyLanguage(*this, messages_, InterfaceLanguage::English);
   // The texts just set changed the groups' sizes, which a page's layout, never yet shown, still
   // holds as they were: it must take them in again before it hints the page's size.
@@ -144,6 +153,22 @@ void ZoltMotorSizerDlg::OnAbout() {
   presenter_.Show(
       this, QString::fromUtf8(IsChinese(ShownLanguage(*this)) ? kAboutChinese : kAboutEnglish));
 }
+
+DlgSizingPage& ZoltMotorSizerDlg::PageInFront() {
+  if (tabs_->currentWidget() == rotaryArea_) return *rotaryPage_;
+  return *linearPage_;
+}
+
+void ZoltMotorSizerDlg::Export(void (*command)(const ExportScene&)) {
+  DlgSizingPage& page = PageInFront();
+  const ComparisonCollector& comparison =
+      &page == rotaryPage_ ? rotaryComparison_ : linearComparison_;
+  command(ExportScene{this, page, graphs_, presenter_, *chooser_, messages_, comparison.Rows()});
+}
+
+void ZoltMotorSizerDlg::OnExportReport() { Export(&ExportReport); }
+
+void ZoltMotorSizerDlg::OnExportPlots() { Export(&ExportPlots); }
 
 int ZoltMotorSizerDlg::TabSelection() const { return tabs_->currentIndex(); }
 

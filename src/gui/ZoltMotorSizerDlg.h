@@ -10,6 +10,8 @@
 #include "gui/MainMenu.h"
 #include "gui/MessagePresenter.h"
 #include "gui/QtOwnTexts.h"
+#include "gui/SaveFileChooser.h"
+#include "pages/ComparisonFanOut.h"
 #include "plot/GraphWidgetFactory.h"
 
 class QPushButton;
@@ -17,6 +19,8 @@ class QScrollArea;
 class QTabWidget;
 
 namespace zolt {
+
+struct ExportScene;
 
 // The main window: the menu bar, the banner, and the tab control with the language button at
 // the right end of its tab strip. The linear page has a tab; the rotary page exists, is kept up
@@ -41,6 +45,12 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   // Tools -> "Inertia Calculator…": the rotary page's tab, shown, and its calculator opened.
   void OnInertiaCalculator();
   void OnAbout();
+  // File -> "Export Report…" and "Export Plots…", for the page in front.
+  void OnExportReport();
+  void OnExportPlots();
+  // Where the exports ask for a file name; the window's own file dialog until then.
+  void SetSaveFileChooser(SaveFileChooser& chooser) { chooser_ = &chooser; }
+  DlgSizingPage& PageInFront();
 
   // MainWindowControls
   int TabSelection() const override;
@@ -59,8 +69,17 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   // What the language tables do not reach: Qt's own texts and the entries' warnings.
   void FollowLanguage();
   QSize InitialSize() const;
+  void Export(void (*command)(const ExportScene&));
 
+  GraphWidgetFactory& graphs_;
   MessagePresenter& presenter_;
+  DialogSaveFileChooser dialogChooser_;
+  SaveFileChooser* chooser_ = &dialogChooser_;
+  // What each page's last "Calculate Motor" evaluated, for the report.
+  ComparisonCollector linearComparison_;
+  ComparisonCollector rotaryComparison_;
+  ComparisonFanOut linearObservers_;
+  ComparisonFanOut rotaryObservers_;
   MessageTable messages_;
   std::unique_ptr<MainMenu> menu_;
   QWidget* banner_ = nullptr;

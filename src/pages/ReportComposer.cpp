@@ -1,10 +1,14 @@
 #include "pages/ReportComposer.h"
 
+#include <algorithm>
 #include <span>
 
+#include "app/ComparisonTexts.h"
 #include "app/InterfaceTexts.h"
 #include "app/ReportTexts.h"
 #include "controls/ControlIds.h"
+#include "numbers/TextToNumber.h"
+#include "pages/ComparisonCells.h"
 #include "pages/PageFields.h"
 
 namespace zolt {
@@ -17,7 +21,8 @@ using Row = std::vector<std::string>;
 constexpr const char* kBlank = "—";
 
 // The first rows of ConditionRows are every page's own; those after them describe the motion
-// of a real axis and are reported only when the user set them.
+// of a real axis and are reported only when they change it: a blank entry, or the "0" the page
+// writes into a blank one, leaves the motion as it always was.
 constexpr std::size_t kEveryPageRows = 8;
 
 class Composer {
@@ -69,7 +74,7 @@ class Composer {
     for (std::size_t i = 0; i < conditions.size(); ++i) {
       const ConditionRow& row = conditions[i];
       const std::string entry = page_.Text(row.entry);
-      if (entry.empty() && i >= kEveryPageRows) continue;
+      if (i >= kEveryPageRows && TextToNumber(entry) == 0.0) continue;
       rows.push_back({Label(row.label), entry.empty() ? kBlank : entry, std::string(row.unit)});
     }
     rows.push_back({Label(id::kSafetyFactorLabel), page_.Text(id::kSafetyFactor), ""});
@@ -84,9 +89,12 @@ class Composer {
   void Profile() {
     Heading(Say(ReportText::SolvedProfile));
     std::vector<Row> solved;
-    for (const ConditionRow& row : ConditionRows(kind_)) {
+    const std::span<const ConditionRow> conditions = ConditionRows(kind_);
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+      const ConditionRow& row = conditions[i];
       std::string value = page_.Text(row.calculated);
-      if (!value.empty()) solved.push_back({Label(row.label), value, std::string(row.unit)});
+      if (value.empty() || (i >= kEveryPageRows && TextToNumber(value) == 0.0)) continue;
+      solved.push_back({Label(row.label), value, std::string(row.unit)});
     }
     if (solved.empty()) {
       Note(Say(ReportText::NotCalculated));
@@ -100,7 +108,72 @@ class Composer {
     Figure(id::kLoadGraph);
   }
 
-  void Motor() {
+  // The row of the motor the page shows as chosen: the entry chosen in "Suitable Motor(s)", or
+  // the one motor a single check evaluated.
+  static const ComparisonRow* ChosenRow(const PageControls& page,
+                                        std::span<const ComparisonRow> rows) {
+    const int chosen = page.ListSelection(id::kSuitableMotors);
+    for (const ComparisonRow& row : rows) {
+      if (chosen >= 0 && row.suitableIndex == chosen) return &row;
+    }
+    return chosen < 0 && rows.size() == 1 ? &rows.front() : nullptr;
+  }
+
+  std::string Cell(const ComparisonRow& row, ComparisonColumn column) const {
+    return ComparisonCellText(row, column, language_);
+  }
+
+  // Each check with the use or temperature it judged, and whether the motor passed it.
+  void Checks(const ComparisonRow& row) {
+    const auto verdict = [&](FailedCheck check) {
+      const bool failed =
+          std::find(row.failed.begin(), row.failed.end(), check) != row.failed.end();
+      return Say(failed ? ReportText::Fail : ReportText::Pass);
+    };
+    const bool rotary = kind_ == MotorKind::Rotary;
+    std::vector<Row> rows;
+    const std::pair<ComparisonColumn, FailedCheck> checks[] = {
+        {ComparisonColumn::RmsUse, FailedCheck::Continuous},
+        {ComparisonColumn::PeakUse, FailedCheck::Peak},
+        {ComparisonColumn::VoltageUse, FailedCheck::Voltage},
+        {ComparisonColumn::WindingTemperature, FailedCheck::Thermal}};
+    for (const auto& [column, check] : checks) {
+      std::string value = Cell(row, column);
+      if (value.empty()) continue;  // a check that was not active
+      rows.push_back({ComparisonHeading(column, language_, rotary), value, verdict(check)});
+    }
+    rows.push_back({ComparisonHeading(ComparisonColumn::Verdict, language_, rotary),
+                    std::string(VerdictText(row.suitable, language_)), ""});
+    Heading(Say(ReportText::Checks));
+    Values(std::move(rows));
+  }
+
+  void Comparison(std::span<const ComparisonRow> evaluated) {
+    Heading(Say(ReportText::Comparison));
+    if (evaluated.empty()) {
+      Note(Say(ReportText::NoComparison));
+      return;
+    }
+    std::vector<ComparisonRow> sorted(evaluated.begin(), evaluated.end());
+    SortByDefault(sorted);
+    ReportBlock table{ReportBlock::Kind::Table, {}, {}, 0};
+    Row headings;
+    for (int c = 0; c < kComparisonColumnCount; ++c) {
+      headings.push_back(ComparisonHeading(static_cast<ComparisonColumn>(c), language_,
+                                           kind_ == MotorKind::Rotary));
+    }
+    table.rows.push_back(std::move(headings));
+    for (const ComparisonRow& row : sorted) {
+      Row cells;
+      for (int c = 0; c < kComparisonColumnCount; ++c) {
+        cells.push_back(Cell(row, static_cast<ComparisonColumn>(c)));
+      }
+      table.rows.push_back(std::move(cells));
+    }
+    blocks_.push_back(std::move(table));
+  }
+
+  void Motor(std::span<const ComparisonRow> evaluated) {
     Heading(Say(ReportText::ChosenMotor));
     const std::string chosen = page_.Text(id::kSuitableMotors);
     std::vector<Row> motor = ShownValues(MotorFields(kind_));
@@ -111,9 +184,11 @@ class Composer {
     if (!chosen.empty()) motor.insert(motor.begin(), {Label(id::kSuitableMotorsLabel), chosen, ""});
     Values(std::move(motor));
     std::vector<Row> application = ShownValues(ApplicationFields(kind_));
-    if (application.empty()) return;
-    Heading(Label(id::kApplicationGroup));
-    Values(std::move(application));
+    if (!application.empty()) {
+      Heading(Label(id::kApplicationGroup));
+      Values(std::move(application));
+    }
+    if (const ComparisonRow* row = ChosenRow(page_, evaluated)) Checks(*row);
   }
 
   void Assumptions() {
@@ -139,7 +214,8 @@ class Composer {
 }  // namespace
 
 ReportDocument ComposeReport(const PageControls& page, MotorKind kind, InterfaceLanguage language,
-                             const ReportOrigin& origin) {
+                             const ReportOrigin& origin,
+                             std::span<const ComparisonRow> comparison) {
   Composer composer(page, kind, language);
   ReportDocument report;
   report.language = language;
@@ -152,7 +228,8 @@ ReportDocument ComposeReport(const PageControls& page, MotorKind kind, Interface
   report.pageWord = composer.Say(ReportText::Page);
   composer.Inputs();
   composer.Profile();
-  composer.Motor();
+  composer.Motor(comparison);
+  composer.Comparison(comparison);
   composer.Assumptions();
   report.blocks = composer.TakeBlocks();
   return report;

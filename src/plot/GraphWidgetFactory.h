@@ -28,8 +28,9 @@ class GraphWidgetFactory {
 
   // Draws the drawing of `graph`, a widget CreateGraph made, into `target` of any painter: a
   // PDF or SVG as vector graphics, an image as pixels. It is laid out as on a screen widget of
-  // `layoutSize` pixels and scaled to fill target, so layoutSize sets the size of its texts. The
-  // page's axis ranges are drawn, whatever zoom the user has made; the widget is left as it is.
+  // `layoutSize` pixels and scaled to fill target, so layoutSize sets the size of its texts;
+  // they are set in the painter's font families. The page's axis ranges are drawn, whatever
+  // zoom the user has made; the widget is left as it is.
   virtual void RenderGraph(QWidget* graph, QPainter& painter, const QRectF& target,
                            const QSize& layoutSize) = 0;
 };

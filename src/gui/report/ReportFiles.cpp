@@ -42,8 +42,8 @@ void PaintBothPlots(const FigurePainter& figures, QPainter& painter, const QSize
 
 }  // namespace
 
-bool WriteReportPdf(const ReportDocument& report, const FigurePainter& figures,
-                    const QString& path, QString* error) {
+bool WriteReportPdf(const ReportDocument& report, const FigurePainter& figures, const QString& path,
+                    QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return Fail(file, error);
   {

@@ -10,8 +10,8 @@ namespace zolt {
 
 // Writes the report as an A4 PDF into the file at path, all or nothing: the file is replaced
 // only once the whole report is written. False, with *error saying why, when it cannot be.
-bool WriteReportPdf(const ReportDocument& report, const FigurePainter& figures,
-                    const QString& path, QString* error);
+bool WriteReportPdf(const ReportDocument& report, const FigurePainter& figures, const QString& path,
+                    QString* error);
 
 enum class PlotFileFormat { Png, Svg };
 

@@ -24,7 +24,9 @@ constexpr double kTablePoints = 7.0;
 // A figure is as wide as the text and this much as high; it is laid out as a plot widget this
 // many pixels wide, which sets the size of its texts against the page.
 constexpr double kFigureAspect = 0.42;
-constexpr int kFigureLayoutWidth = 820;
+constexpr int kFigureLayoutWidth = 640;
+// A block of values this short is kept on one page.
+constexpr std::size_t kShortBlockRows = 8;
 // The three columns of a value row, as shares of the width.
 constexpr double kLabelShare = 0.46;
 constexpr double kValueShare = 0.34;
@@ -34,11 +36,14 @@ const QColor kHeaderShade(0xdd, 0xe2, 0xea);
 const QColor kRule(0x60, 0x6a, 0x78);
 const QColor kMuted(0x50, 0x50, 0x50);
 
-// A face that has every Chinese character first for Chinese, so that the Latin and Chinese
-// characters of a line match; the other way round for English. Both come with the system.
+// For Chinese a face with every Chinese character first, so that the Latin and Chinese
+// characters of a line match; the other way round for English. WenQuanYi Micro Hei rather than
+// Noto Sans CJK: Noto maps the Kangxi radicals onto the glyphs of the ideographs, and a PDF
+// names a glyph's text by the first character mapped onto it, so that text copied or searched
+// in the report would read "⼤" for "大".
 QStringList FontFamilies(InterfaceLanguage language) {
   const QString latin = QStringLiteral("DejaVu Sans");
-  const QString chinese = QStringLiteral("Noto Sans CJK SC");
+  const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
   return IsChinese(language) ? QStringList{chinese, latin} : QStringList{latin, chinese};
 }
 
@@ -61,21 +66,11 @@ class Layout {
         case ReportBlock::Kind::Heading:
           Heading(block, i + 1 < blocks.size() ? &blocks[i + 1] : nullptr);
           break;
-        case ReportBlock::Kind::Values:
-          Values(block);
-          break;
-        case ReportBlock::Kind::Figure:
-          Figure(block);
-          break;
-        case ReportBlock::Kind::Table:
-          Table(block);
-          break;
-        case ReportBlock::Kind::Bullets:
-          Bullets(block);
-          break;
-        case ReportBlock::Kind::Note:
-          Note(block);
-          break;
+        case ReportBlock::Kind::Values: Values(block); break;
+        case ReportBlock::Kind::Figure: Figure(block); break;
+        case ReportBlock::Kind::Table: Table(block); break;
+        case ReportBlock::Kind::Bullets: Bullets(block); break;
+        case ReportBlock::Kind::Note: Note(block); break;
       }
     }
     Footer();
@@ -91,6 +86,8 @@ class Layout {
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
+    // No ligatures: the text copied or searched in the PDF reads "fi", not "ﬁ".
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
   }
 
@@ -171,9 +168,8 @@ class Layout {
   double FirstPartHeight(const ReportBlock& block) const {
     switch (block.kind) {
       case ReportBlock::Kind::Values:
-        return block.rows.empty() ? 0.0 : ValueRowHeight(block.rows.front());
-      case ReportBlock::Kind::Figure:
-        return FigureHeight();
+        return ValuesHeight(block, block.rows.size() <= kShortBlockRows ? block.rows.size() : 1);
+      case ReportBlock::Kind::Figure: return FigureHeight();
       case ReportBlock::Kind::Table: {
         const std::vector<double> widths = ColumnWidths(block);
         double height = TableRowHeight(block.rows.front(), widths, true);
@@ -182,10 +178,8 @@ class Layout {
       }
       case ReportBlock::Kind::Bullets:
         return block.rows.empty() ? 0.0 : BulletHeight(block.rows.front());
-      case ReportBlock::Kind::Note:
-        return NoteHeight(block);
-      case ReportBlock::Kind::Heading:
-        return HeadingHeight(block);
+      case ReportBlock::Kind::Note: return NoteHeight(block);
+      case ReportBlock::Kind::Heading: return HeadingHeight(block);
     }
     return 0.0;
   }
@@ -205,7 +199,17 @@ class Layout {
     return height + 2 * Mm(kPadding);
   }
 
+  // The height of the first `rows` rows of a block of values.
+  double ValuesHeight(const ReportBlock& block, std::size_t rows) const {
+    double height = 0.0;
+    for (std::size_t r = 0; r < rows && r < block.rows.size(); ++r) {
+      height += ValueRowHeight(block.rows[r]);
+    }
+    return height;
+  }
+
   void Values(const ReportBlock& block) {
+    if (block.rows.size() <= kShortBlockRows) KeepTogether(ValuesHeight(block, block.rows.size()));
     const std::vector<double> columns = ValueColumns();
     const QFont label = Font(kBodyPoints);
     const QFont value = Font(kBodyPoints, true);
@@ -249,8 +253,7 @@ class Layout {
     const QFont font = Font(kTablePoints, header);
     double height = 0.0;
     for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
-      height =
-          std::max(height, TextHeight(ToQString(row[c]), font, widths[c] - 2 * Mm(kPadding)));
+      height = std::max(height, TextHeight(ToQString(row[c]), font, widths[c] - 2 * Mm(kPadding)));
     }
     return height + 2 * Mm(kPadding);
   }

@@ -109,8 +109,21 @@ void ChartGraph::AppendPoint(double x, double y, std::int16_t curve) {
 
 void ChartGraph::Render(QPainter& painter, const QRectF& target, const QSize& layoutSize) const {
   ChartGraph twin;
-  twin.setFont(font());
-  twin.chart()->setTitleFont(chart()->titleFont());
+  const QStringList families = painter.font().families();
+  QFont texts = font();
+  texts.setFamilies(families);
+  twin.setFont(texts);
+  QFont title = chart()->titleFont();
+  title.setFamilies(families);
+  twin.chart()->setTitleFont(title);
+  for (QValueAxis* axis : {twin.timeAxis_, twin.valueAxis_}) {
+    QFont labels = axis->labelsFont();
+    labels.setFamilies(families);
+    axis->setLabelsFont(labels);
+    QFont axisTitle = axis->titleFont();
+    axisTitle.setFamilies(families);
+    axis->setTitleFont(axisTitle);
+  }
   twin.caption_ = caption_;
   twin.valueAxisTitle_ = valueAxisTitle_;
   twin.curveColor_ = curveColor_;

@@ -1,0 +1,90 @@
+#include "gui/report/ExportCommands.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+
+#include "app/InterfaceTexts.h"
+#include "app/ReportTexts.h"
+#include "gui/report/ReportFiles.h"
+#include "pages/ReportComposer.h"
+#include "plot/ToQString.h"
+
+namespace zolt {
+namespace {
+
+QString Say(const ExportScene& scene, ReportText text) {
+  return ToQString(ReportTextOf(text, scene.messages.Language()));
+}
+
+// The menu entry's text as a dialog's caption: "Export &Report…" -> "Export Report".
+QString CaptionOf(const ExportScene& scene, MenuItem item) {
+  for (const MenuText& text : MenuTexts()) {
+    if (text.item != item) continue;
+    QString caption = ToQString(IsChinese(scene.messages.Language()) ? text.chinese : text.english);
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|…")));
+    return caption;
+  }
+  return {};
+}
+
+FigurePainter FiguresOf(const ExportScene& scene) {
+  WidgetControls& controls = scene.page.Controls();
+  GraphWidgetFactory& graphs = scene.graphs;
+  return [&controls, &graphs](ControlId graph, QPainter& painter, const QRectF& target,
+                              const QSize& layoutSize) {
+    if (QWidget* widget = controls.Widget(graph)) {
+      graphs.RenderGraph(widget, painter, target, layoutSize);
+    }
+  };
+}
+
+bool HasSomethingToExport(const ExportScene& scene) {
+  if (HasSolvedProfile(scene.page.Controls(), scene.page.Logic().Kind())) return true;
+  scene.presenter.Show(scene.owner, ToQString(scene.messages[MessageSlot::NothingToExport]));
+  return false;
+}
+
+void TellFailure(const ExportScene& scene, MessageSlot slot, const QString& path,
+                 const QString& reason) {
+  scene.presenter.Show(scene.owner, ToQString(scene.messages[slot]) + QStringLiteral("\n") +
+                                        QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                                        reason);
+}
+
+}  // namespace
+
+void ExportReport(const ExportScene& scene) {
+  if (!HasSomethingToExport(scene)) return;
+  const QString path = scene.chooser.ChooseSaveFile(
+      scene.owner, CaptionOf(scene, MenuItem::ExportReport), Say(scene, ReportText::ReportFileName),
+      {Say(scene, ReportText::PdfFilter)});
+  if (path.isEmpty()) return;
+  const ReportOrigin origin{
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
+      std::string("ZoltMotorSizer ") + ZOLT_PROGRAM_VERSION};
+  const ReportDocument report = ComposeReport(scene.page.Controls(), scene.page.Logic().Kind(),
+                                              scene.messages.Language(), origin, scene.comparison);
+  QString reason;
+  if (!WriteReportPdf(report, FiguresOf(scene), path, &reason)) {
+    TellFailure(scene, MessageSlot::ReportNotWritten, path, reason);
+  }
+}
+
+void ExportPlots(const ExportScene& scene) {
+  if (!HasSomethingToExport(scene)) return;
+  const QString path = scene.chooser.ChooseSaveFile(
+      scene.owner, CaptionOf(scene, MenuItem::ExportPlots), Say(scene, ReportText::PlotsFileName),
+      {Say(scene, ReportText::PngFilter), Say(scene, ReportText::SvgFilter)});
+  if (path.isEmpty()) return;
+  PlotFileFormat format = PlotFileFormat::Png;
+  // A name with another suffix is taken as it is, and gets the image.
+  PlotFormatOfName(path, &format);
+  QString reason;
+  if (!WritePlotsFile(FiguresOf(scene), format, QSize(kPlotExportWidth, kPlotExportHeight),
+                      CaptionOf(scene, MenuItem::ExportPlots), path, &reason)) {
+    TellFailure(scene, MessageSlot::PlotsNotWritten, path, reason);
+  }
+}
+
+}  // namespace zolt

@@ -1,0 +1,269 @@
+// File -> "Export Report…" and "Export Plots…" on the real window: the report's text, read back
+// from the PDF with pdftotext, holds what the page shows in the language shown; the plots come
+// out as an SVG drawing of paths and as a PNG image of the size asked for; a page with nothing
+// solved and a file that cannot be written each give one message.
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXYSeries>
+
+#include "app/ReportTexts.h"
+#include "controls/ControlIds.h"
+#include "database/DatabasePath.h"
+#include "gui/report/ExportCommands.h"
+#include "gui/report/ReportFiles.h"
+#include "pages/PageFields.h"
+#include "support/MainWindowFixture.h"
+#include "support/PlotView.h"
+#include "support/WidgetInput.h"
+
+namespace zolt {
+namespace {
+
+namespace id = ids;
+using testing::ClickThroughWindow;
+using testing::TypeThroughWindow;
+
+// Answers the file dialog with a set name and counts the questions.
+class AnsweringChooser final : public SaveFileChooser {
+ public:
+  QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QStringList&) override {
+    ++asked;
+    return answer;
+  }
+  QString answer;
+  int asked = 0;
+};
+
+// The PDF's text as pdftotext reads it, one space for each run of white space, so that a value
+// that wraps inside its cell still reads as one.
+QString PdfText(const QString& path, int page = 0) {
+  QStringList arguments;
+  if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+  arguments << path << "-";
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), arguments);
+  if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+int PdfPageCount(const QString& path) {
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+  if (!pdfinfo.waitForFinished(30000)) return 0;
+  const QRegularExpressionMatch pages =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+          .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+  return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+}  // namespace
+
+class ReportExportTest : public testing::MainWindowFixture {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  AnsweringChooser chooser_;
+
+  QString Shown(ControlId control) { return QString::fromStdString(Linear().Text(control)); }
+
+  // A move with an S-curve, a family search, and the first suitable motor shown.
+  void SizeTheWorkedMove() {
+    const std::pair<ControlId, const char*> move[] = {
+        {id::kMaxVelocityEntry, "1.5"},    {id::kMaxAccelerationEntry, "10"},
+        {id::kTravelDistanceEntry, "0.6"}, {id::kPayloadMassEntry, "12"},
+        {id::kDwellTimeEntry, "0.3"},      {id::kFrictionEntry, "8"},
+        {id::kSCurveEntry, "25"}};
+    for (const auto& [field, text] : move) {
+      TypeThroughWindow(Linear(), field, QString::fromLatin1(text));
+    }
+    ClickThroughWindow(Linear(), id::kCalculateProfile);
+    ClickThroughWindow(Linear(), id::kCalculateMotor);
+    QVERIFY(!Shown(id::kSuitableMotors).isEmpty());
+  }
+
+  void Trigger(MenuItem item, const QString& answer) {
+    chooser_.answer = answer;
+    window_->Menu().Action(item)->trigger();
+  }
+
+ private slots:
+  void initTestCase() {
+    LoadPlotModule();
+    QVERIFY(folder_.isValid());
+  }
+  void init() {
+    OpenWindow(DefaultDatabaseFolder());
+    window_->SetSaveFileChooser(chooser_);
+    chooser_.asked = 0;
+  }
+  void cleanup() { window_.reset(); }
+
+  void reportHoldsWhatThePageShows_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+  }
+  // Every entry set, every solved value, the chosen motor's values and what it must deliver,
+  // each with the label the page shows it under, in the language shown.
+  void reportHoldsWhatThePageShows() {
+    QFETCH(bool, chinese);
+    SizeTheWorkedMove();
+    if (chinese) ClickThroughWindow(window_->LanguageButton());
+    const QString path = folder_.filePath(chinese ? "zh.pdf" : "en.pdf");
+    Trigger(MenuItem::ExportReport, path);
+    QCOMPARE(presenter_.messages, QStringList{});
+    QCOMPARE(chooser_.asked, 1);
+    const QString text = PdfText(path);
+    QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) must read the report");
+
+    const InterfaceLanguage language =
+        chinese ? InterfaceLanguage::Chinese : InterfaceLanguage::English;
+    QVERIFY(text.contains(QString::fromUtf8(ReportTextOf(ReportText::Title, language))));
+    QVERIFY(text.contains(QString::fromUtf8(ReportTextOf(ReportText::Assumptions, language))));
+    QStringList missing;
+    const auto expect = [&](ControlId label, ControlId value, std::string_view unit) {
+      const QString line = Shown(label) + " " + Shown(value) + " " + QString::fromUtf8(unit);
+      if (!text.contains(line.simplified())) missing << line;
+    };
+    for (const ConditionRow& row : ConditionRows(MotorKind::Linear)) {
+      if (row.entry == id::kInclineEntry) continue;  // left blank: not reported
+      expect(row.label, row.entry, row.unit);
+      expect(row.label, row.calculated, row.unit);
+    }
+    for (const auto fields : {&ResultFields, &MotorFields, &ApplicationFields}) {
+      for (const ShownField& field : fields(MotorKind::Linear)) {
+        expect(field.label, field.field, field.unit);
+      }
+    }
+    expect(id::kSuitableMotorsLabel, id::kSuitableMotors, "");
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(" | ")));
+    QVERIFY(!text.contains(Shown(id::kInclineLabel)));
+  }
+
+  // Both figures as vector lines of an SVG drawing, each curve with every piece between its
+  // plotted points; and the PNG image at the export's size.
+  void plotsExportAsPathsAndPixels() {
+    SizeTheWorkedMove();
+    const QString svgPath = folder_.filePath("plots.svg");
+    Trigger(MenuItem::ExportPlots, svgPath);
+    QCOMPARE(presenter_.messages, QStringList{});
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QString drawing = QString::fromUtf8(svg.readAll());
+    // The straight pieces drawn in the curves' colour: Qt Charts draws a curve piece by piece.
+    qsizetype pieces = 0;
+    QRegularExpressionMatchIterator groups =
+        QRegularExpression(QStringLiteral("<g [^>]*stroke=\"#0000ff\"[^>]*>(.*?)</g>"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .globalMatch(drawing);
+    while (groups.hasNext()) {
+      QRegularExpressionMatchIterator lines =
+          QRegularExpression(QStringLiteral("points=\"([^\"]*)\""))
+              .globalMatch(groups.next().captured(1));
+      while (lines.hasNext()) {
+        pieces += lines.next().captured(1).split(' ', Qt::SkipEmptyParts).size() - 1;
+      }
+    }
+    qsizetype plotted = 0;
+    for (const ControlId graph : {id::kVelocityGraph, id::kLoadGraph}) {
+      QChartView* view = testing::ChartViewOf(Linear(), graph);
+      QVERIFY(view != nullptr);
+      // A piece between two equal points draws nothing and is left out.
+      const QList<QPointF> points =
+          static_cast<QXYSeries*>(view->chart()->series().first())->points();
+      for (qsizetype i = 1; i < points.size(); ++i) plotted += points[i] != points[i - 1] ? 1 : 0;
+    }
+    QVERIFY(plotted > 0);
+    QCOMPARE(pieces, plotted);
+
+    const QString pngPath = folder_.filePath("plots.png");
+    Trigger(MenuItem::ExportPlots, pngPath);
+    QCOMPARE(presenter_.messages, QStringList{});
+    const QImage image(pngPath);
+    QCOMPARE(image.size(), QSize(kPlotExportWidth, kPlotExportHeight));
+  }
+
+  // Before "Calculate Profile" there is nothing to report: one message, and no file is asked
+  // for.
+  void nothingSolvedNothingExported() {
+    for (const MenuItem item : {MenuItem::ExportReport, MenuItem::ExportPlots}) {
+      presenter_.messages.clear();
+      Trigger(item, folder_.filePath("never.pdf"));
+      QCOMPARE(chooser_.asked, 0);
+      QCOMPARE(
+          presenter_.messages,
+          QStringList{QString::fromStdString(window_->Messages()[MessageSlot::NothingToExport])});
+    }
+    QVERIFY(!QFile::exists(folder_.filePath("never.pdf")));
+  }
+
+  // A table longer than a page: no row is cut by a page break, and every page it continues on
+  // starts with its headings again. Each row's cells wrap onto several lines.
+  void longTablesBreakBetweenRows() {
+    ReportDocument report;
+    report.title = "Rows";
+    report.footer = "footer";
+    report.pageWord = "Page";
+    ReportBlock table{ReportBlock::Kind::Table, {}, {{"Name", "Text"}}, 0};
+    const int rows = 90;
+    for (int r = 0; r < rows; ++r) {
+      const std::string n = std::to_string(r);
+      table.rows.push_back({"row-" + n, "first-" + n + " " + std::string(160, 'x') + " last-" + n});
+    }
+    report.blocks.push_back(table);
+    const QString path = folder_.filePath("rows.pdf");
+    QString error;
+    QVERIFY2(WriteReportPdf(
+                 report, [](ControlId, QPainter&, const QRectF&, const QSize&) {}, path, &error),
+             qPrintable(error));
+    const int pages = PdfPageCount(path);
+    QVERIFY(pages >= 2);
+    int found = 0;
+    for (int page = 1; page <= pages; ++page) {
+      const QString text = PdfText(path, page);
+      // pdftotext may join neighbouring cells without a space.
+      QVERIFY2(QString(text).remove(' ').startsWith(page == 1 ? "RowsNameText" : "NameText"),
+               qPrintable(text.left(80)));
+      for (int r = 0; r < rows; ++r) {
+        const bool first = text.contains(QStringLiteral("first-%1 ").arg(r));
+        const bool last = text.contains(QStringLiteral("last-%1 ").arg(r)) ||
+                          text.endsWith(QStringLiteral("last-%1").arg(r));
+        QVERIFY2(first == last, qPrintable(QStringLiteral("row %1 on page %2").arg(r).arg(page)));
+        found += first ? 1 : 0;
+      }
+    }
+    QCOMPARE(found, rows);
+  }
+
+  // A file that cannot be written is named in one message with the reason.
+  void unwritableFileSaysSo() {
+    SizeTheWorkedMove();
+    const QString missingFolder = folder_.filePath("no-such-folder/report.pdf");
+    Trigger(MenuItem::ExportReport, missingFolder);
+    QCOMPARE(presenter_.messages.size(), 1);
+    QVERIFY(presenter_.messages.front().startsWith(
+        QString::fromStdString(window_->Messages()[MessageSlot::ReportNotWritten])));
+    QVERIFY(presenter_.messages.front().contains(QDir::toNativeSeparators(missingFolder)));
+
+    presenter_.messages.clear();
+    Trigger(MenuItem::ExportPlots, folder_.filePath("no-such-folder/plots.svg"));
+    QCOMPARE(presenter_.messages.size(), 1);
+    QVERIFY(presenter_.messages.front().startsWith(
+        QString::fromStdString(window_->Messages()[MessageSlot::PlotsNotWritten])));
+  }
+};
+
+}  // namespace zolt
+
+QTEST_MAIN(zolt::ReportExportTest)
+#include "ReportExportTest.moc"
