@@ -42,6 +42,10 @@ struct PageOptions {
   // The motor subcommand only.
   std::optional<std::string> family;
   std::optional<std::string> motor;
+  // --all-families: "Search All Families" instead of "Calculate Motor".
+  bool allFamilies = false;
+  // --table: the comparison table instead of the report.
+  bool table = false;
 };
 
 struct PageCommand {

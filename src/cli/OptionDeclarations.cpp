@@ -158,6 +158,20 @@ void AddMotorOptions(CLI::App& app, PageOptions& o) {
           "Motor\" checks it. Without --motor the press searches the whole family (\"--Any--\"). A "
           "family or motor the list does not hold is a usage error",
           "NAME");
+  CLI::Option* allFamilies = app.add_flag(
+      "--all-families", o.allFamilies,
+      "press \"Search All Families\" instead of \"Calculate Motor\": every family of \"Motor "
+      "Family\" is searched at once, and \"Suitable Motor(s)\" lists each suitable motor as "
+      "\"MOTOR [FAMILY]\"");
+  allFamilies->excludes("--family");
+  allFamilies->excludes("--motor");
+  CLI::Option* table = app.add_flag(
+      "--table", o.table,
+      "write the comparison table instead of the report: every motor the press evaluated, the "
+      "suitable ones first and the closest fit (highest RMS use) first among them, with its "
+      "verdict, RMS and peak use, DC bus voltage, voltage use, winding temperature, regen "
+      "energy, moving mass, currents and failed checks; the page's messages come before it");
+  table->excludes(app.get_option("--json"));
 }
 
 void AddInertiaOptions(CLI::App& app, InertiaCommand& c) {

@@ -146,6 +146,7 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
   SizingPage& page = window.Page();
   if (PageRefusedAList(window)) return std::nullopt;
   if (controls.ListCount(ids::kMotorFamily) == 0) return NoFamilies(window.Kind(), database);
+  if (options.allFamilies) return std::nullopt;  // every family, whatever is chosen
   if (options.family) {
     if (auto error = Choose(controls, ids::kMotorFamily, *options.family, "--family")) return error;
     page.OnSelchangeMotorFamily();
@@ -170,7 +171,7 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
 }  // namespace
 
 std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(
-    const PageCommand& command) {
+    const PageCommand& command, ComparisonObserver* observer) {
   const PageOptions& options = command.options;
   const std::string database = options.database.value_or(DefaultDatabaseFolder());
   const bool needsCatalogue = command.which == Subcommand::Motor;
@@ -185,7 +186,12 @@ std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(
     window->Page().OnCalculateProfile();
   } else {
     if (auto error = PickMotor(*window, options, database)) return *error;
-    window->Page().OnCalculateMotor();
+    window->Page().SetComparisonObserver(observer);
+    if (options.allFamilies)
+      window->Page().OnSearchAllFamilies();
+    else
+      window->Page().OnCalculateMotor();
+    window->Page().SetComparisonObserver(nullptr);
   }
   return window;
 }

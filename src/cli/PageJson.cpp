@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/ComparisonOutput.h"
 #include "cli/JsonLine.h"
 
 namespace zolt::cli {
@@ -25,7 +26,7 @@ void AddFields(Json& object, const std::vector<FieldShown>& fields, std::size_t 
 
 }  // namespace
 
-std::string PageJson(const PageSnapshot& page) {
+std::string PageJson(const PageSnapshot& page, const std::vector<ComparisonRow>* candidates) {
   // Required RMS and peak, the Calculated column, then the four times.
   Json results = Json::object();
   AddFields(results, page.results, 0, 2);
@@ -47,6 +48,7 @@ std::string PageJson(const PageSnapshot& page) {
       page.suitableMotors.selection >= 0 ? Json(page.suitableMotors.selection) : Json(nullptr);
   json["motor"] = std::move(motor);
   json["application"] = std::move(application);
+  if (candidates != nullptr) json["candidates"] = CandidatesJson(*candidates);
   return JsonLine(json);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/CatalogCheck.h"
+#include "cli/ComparisonOutput.h"
 #include "cli/HelpText.h"
 #include "cli/InertiaOutput.h"
 #include "cli/PageDriver.h"
@@ -18,14 +19,31 @@ CommandOutput Usage(const UsageError& error) {
   return {{}, "motorsizer: " + error.reason + "\n", kUsage};
 }
 
+// The page's messages, as the report begins, then the comparison table.
+std::string TableOutput(const PageSnapshot& page, const std::vector<ComparisonRow>& rows,
+                        InterfaceLanguage language) {
+  std::string out;
+  for (const std::string& message : page.messages) out += "! " + message + "\n";
+  if (!page.messages.empty()) out += "\n";
+  return out + ComparisonTable(rows, language, page.kind);
+}
+
 CommandOutput RunPage(const PageCommand& command) {
-  auto ran = RunPageCommand(command);
+  const bool motor = command.which == Subcommand::Motor;
+  ComparisonCollector comparison;
+  auto ran = RunPageCommand(command, motor ? &comparison : nullptr);
   if (const UsageError* error = std::get_if<UsageError>(&ran)) return Usage(*error);
   const HeadlessWindow& window = *std::get<std::unique_ptr<HeadlessWindow>>(ran);
   const PageSnapshot page = TakeSnapshot(window.Controls(), window.Kind());
+  std::vector<ComparisonRow> rows = comparison.TakeRows();
+  SortByDefault(rows);
   CommandOutput output;
-  output.out =
-      command.options.json ? PageJson(page) : PageReport(page, command.which == Subcommand::Motor);
+  if (command.options.json)
+    output.out = PageJson(page, motor ? &rows : nullptr);
+  else if (command.options.table)
+    output.out = TableOutput(page, rows, command.options.language);
+  else
+    output.out = PageReport(page, motor);
   output.status = CalculationRefused(window, command.which) ? kRefused : kRan;
   return output;
 }

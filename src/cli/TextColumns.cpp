@@ -32,8 +32,8 @@ std::size_t DisplayWidth(std::string_view utf8) {
   return width;
 }
 
-std::string AlignedRows(const std::vector<std::vector<std::string>>& rows,
-                        std::string_view indent) {
+std::string AlignedRows(const std::vector<std::vector<std::string>>& rows, std::string_view indent,
+                        const std::vector<bool>& rightAligned) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {
     if (widths.size() < row.size()) widths.resize(row.size(), 0);
@@ -44,8 +44,11 @@ std::string AlignedRows(const std::vector<std::vector<std::string>>& rows,
   for (const auto& row : rows) {
     std::string line(indent);
     for (std::size_t i = 0; i < row.size(); ++i) {
+      const std::size_t padding = widths[i] - DisplayWidth(row[i]);
+      const bool right = i < rightAligned.size() && rightAligned[i];
+      if (right) line.append(padding, ' ');
       line += row[i];
-      if (i + 1 < row.size()) line.append(widths[i] - DisplayWidth(row[i]) + 2, ' ');
+      if (i + 1 < row.size()) line.append((right ? 0 : padding) + 2, ' ');
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line + "\n";

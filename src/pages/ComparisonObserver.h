@@ -50,6 +50,7 @@ class ComparisonCollector final : public ComparisonObserver {
 
   const ComparisonPress& Press() const { return press_; }
   const std::vector<ComparisonRow>& Rows() const { return rows_; }
+  std::vector<ComparisonRow> TakeRows() { return std::move(rows_); }
 
  private:
   ComparisonPress press_;

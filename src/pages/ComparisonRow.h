@@ -22,7 +22,8 @@ struct ForceVelocityBasis {
   double peakCurrentRating = 0.0;  // Arms, from the motor file; caps the limit curve
   double busVoltage = 0.0;         // the entered Bus Voltage, V; 0: the check was off
   double safetyFactor = 1.0;
-  MotionCycle cycle;  // the application's cycle with this motor's moving mass, before SF
+  double velocityToShown = 1.0;  // the cycle's velocity unit to the page's (rad to deg: rotary)
+  MotionCycle cycle;             // the application's cycle with this motor's moving mass, before SF
 };
 
 // One motor as one press of "Calculate Motor" (or "Search All Families") evaluated it. Every

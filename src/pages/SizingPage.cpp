@@ -167,7 +167,7 @@ void SizingPage::OnPreferenceClicked(ControlId box) {
 void SizingPage::OnSelchangeSafetyFactor() {
   MarkProfileStale(true);
   MarkMotorStale(true);
-  controls_.ClearList(ids::kSuitableMotors);
+  ClearSuitableMotors();
   ClearApplicationValues();
 }
 
@@ -397,8 +397,9 @@ void SizingPage::OnSelchangeSelectedMotor() {
 }
 
 void SizingPage::OnSelchangeSuitableMotor() {
-  if (controls_.ListSelection(ids::kSuitableMotors) < 0) return;
-  const MotorRecord motor = ReadMotor(controls_.Text(ids::kSuitableMotors));
+  const int selection = controls_.ListSelection(ids::kSuitableMotors);
+  if (selection < 0) return;
+  const MotorRecord motor = ReadMotor(SuitableMotorName(selection));
   ShowMotorValues(motor);
   double safetyRms = 0.0;
   double safetyPeak = 0.0;
@@ -408,11 +409,13 @@ void SizingPage::OnSelchangeSuitableMotor() {
 }
 
 void SizingPage::OnCalculateMotor() {
+  BeginPress(false);
   const double safetyFactor = SelectedSafetyFactor();
   if (controls_.ListSelection(ids::kSelectedMotor) < 0) {
     const int count = controls_.ListCount(ids::kSelectedMotor);
     if (count == 0) {  // no family list, or a family without a motor list: nothing to check
       controls_.ShowMessage(messages_[MessageSlot::NoMotorsListed]);
+      EndPress();
       return;
     }
     controls_.SelectListEntry(ids::kSelectedMotor, count - 1);
@@ -423,6 +426,57 @@ void SizingPage::OnCalculateMotor() {
   } else {
     SingleMotorCheck(choice, safetyFactor);
   }
+  EndPress();
+}
+
+void SizingPage::OnSearchAllFamilies() {
+  BeginPress(true);
+  SearchAllFamilies(SelectedSafetyFactor());
+  EndPress();
+}
+
+void SizingPage::OnChooseSuitableMotor(int index) {
+  if (index < 0 || index >= controls_.ListCount(ids::kSuitableMotors)) return;
+  controls_.SelectListEntry(ids::kSuitableMotors, index);
+  OnSelchangeSuitableMotor();
+}
+
+void SizingPage::BeginPress(bool allFamilies) {
+  if (observer_ == nullptr) return;
+  pressOpen_ = true;
+  evaluatedInPress_ = 0;
+  ComparisonPress press;
+  press.kind = layout_.kind;
+  press.allFamilies = allFamilies;
+  observer_->OnPressBegun(press);
+}
+
+void SizingPage::EndPress() {
+  if (observer_ == nullptr || !pressOpen_) return;
+  pressOpen_ = false;
+  observer_->OnPressEnded();
+}
+
+void SizingPage::ClearSuitableMotors() {
+  controls_.ClearList(ids::kSuitableMotors);
+  suitableNames_.clear();
+}
+
+void SizingPage::AddSuitableMotor(const std::string& name, const std::string& family,
+                                  bool nameFamily) {
+  if (!nameFamily) {
+    controls_.AddListEntry(ids::kSuitableMotors, name);
+    return;
+  }
+  controls_.AddListEntry(ids::kSuitableMotors, name + " [" + family + "]");
+  suitableNames_.push_back(name);
+}
+
+std::string SizingPage::SuitableMotorName(int index) const {
+  if (suitableNames_.empty()) return controls_.Text(ids::kSuitableMotors);
+  return index < static_cast<int>(suitableNames_.size())
+             ? suitableNames_[static_cast<std::size_t>(index)]
+             : std::string();
 }
 
 void SizingPage::SingleMotorCheck(const std::string& name, double safetyFactor) {
@@ -436,12 +490,13 @@ void SizingPage::SingleMotorCheck(const std::string& name, double safetyFactor) 
   // The ratings are the texts the motor fields show now, which may be another motor's.
   const double continuous = ReadEntry(ids::kContinuousRating);
   const double peak = ReadEntry(ids::kPeakRating);
-  controls_.ClearList(ids::kSuitableMotors);
+  ClearSuitableMotors();
   if (continuous >= safetyRms && peak >= safetyPeak) {
     controls_.AddListEntry(ids::kSuitableMotors, name);
     controls_.SelectListEntry(ids::kSuitableMotors, 0);
     return;
   }
+  EndPress();  // the comparison is complete behind the message
   controls_.ShowMessage(messages_[MessageSlot::SelectedMotorNotSuitable]);
 }
 
@@ -452,19 +507,51 @@ void SizingPage::FamilySearch(double safetyFactor) {
   std::vector<std::string> motors;
   if (!ReadList(family, motors)) return;
 
-  controls_.ClearList(ids::kSuitableMotors);
+  ClearSuitableMotors();
   const CatalogueFolder catalogue(databaseFolder_);  // walked once for thousands of motor files
+  if (!SearchMotors(catalogue, family, motors, safetyFactor, false)) return;
+  ShowSearchOutcome();
+}
+
+void SizingPage::SearchAllFamilies(double safetyFactor) {
+  std::vector<std::string> families;
+  for (int i = 0; i < controls_.ListCount(ids::kMotorFamily); ++i)
+    families.push_back(controls_.ListEntry(ids::kMotorFamily, i));
+  const CatalogueFolder catalogue(databaseFolder_);
+  bool searched = false;
+  for (const std::string& family : families) {
+    std::vector<std::string> motors;
+    // An empty line names no list; a list that cannot be read is passed over, as a family
+    // without motors.
+    if (family.empty() || !ReadList(family, motors)) continue;
+    if (!searched) ClearSuitableMotors();
+    searched = true;
+    if (!SearchMotors(catalogue, family, motors, safetyFactor, true)) return;
+  }
+  if (!searched) {
+    controls_.ShowMessage(messages_[MessageSlot::NoMotorsListed]);
+    return;
+  }
+  ShowSearchOutcome();
+}
+
+bool SizingPage::SearchMotors(const CatalogueFolder& catalogue, const std::string& family,
+                              const std::vector<std::string>& motors, double safetyFactor,
+                              bool nameFamily) {
   for (const std::string& name : motors) {
     const MotorRecord motor = ReadMotor(catalogue, name);
     double safetyRms = 0.0;
     double safetyPeak = 0.0;
     RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak);
-    if (safetyRms == 0.0) return;  // the calculation has shown why; what was found stays listed
+    if (safetyRms == 0.0) return false;  // the calculation has shown why; what was found stays
     if (motor.continuousRating >= safetyRms && motor.peakRating >= safetyPeak) {
-      controls_.AddListEntry(ids::kSuitableMotors, name);
+      AddSuitableMotor(name, family, nameFamily);
     }
   }
+  return true;
+}
 
+void SizingPage::ShowSearchOutcome() {
   if (controls_.ListCount(ids::kSuitableMotors) > 0) {
     controls_.SelectListEntry(ids::kSuitableMotors, 0);
     OnSelchangeSuitableMotor();
@@ -473,6 +560,7 @@ void SizingPage::FamilySearch(double safetyFactor) {
   ClearApplicationValues();
   OnSelchangeSelectedMotor();
   MarkMotorStale(false);  // the search is done: its answer is that nothing fits
+  EndPress();             // the comparison is complete behind the message
   controls_.ShowMessage(messages_[MessageSlot::NoSuitableMotors]);
 }
 

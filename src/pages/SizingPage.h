@@ -83,6 +83,21 @@ class SizingPage {
  private:
   void SingleMotorCheck(const std::string& name, double safetyFactor);
   void FamilySearch(double safetyFactor);
+  void SearchAllFamilies(double safetyFactor);
+  // Evaluates each motor of one family list and lists those that fit, named with their family
+  // when nameFamily; false when a refused calculation stopped it (its message is shown).
+  bool SearchMotors(const CatalogueFolder& catalogue, const std::string& family,
+                    const std::vector<std::string>& motors, double safetyFactor, bool nameFamily);
+  // After a search: the first suitable motor chosen, or the message that none fits.
+  void ShowSearchOutcome();
+  // "Suitable Motor(s)": emptied, and one entry added; the motor file an entry names.
+  void ClearSuitableMotors();
+  void AddSuitableMotor(const std::string& name, const std::string& family, bool nameFamily);
+  std::string SuitableMotorName(int index) const;
+  // The observer's begin and end of a press; EndPress may come early (before the closing
+  // message) and then does nothing at the end.
+  void BeginPress(bool allFamilies);
+  void EndPress();
   // Appends the entries of the list file `name`.dat; false when it cannot be read.
   bool ReadList(std::string_view name, std::vector<std::string>& entries);
   MotorRecord ReadMotor(const std::string& name) const;
@@ -108,6 +123,11 @@ class SizingPage {
   const MessageTable& messages_;
   std::string databaseFolder_;
   ComparisonObserver* observer_ = nullptr;
+  bool pressOpen_ = false;
+  std::size_t evaluatedInPress_ = 0;
+  // After "Search All Families" an entry of "Suitable Motor(s)" reads "<motor> [<family>]":
+  // the motor names of the entries, in list order. Empty whenever the entries are the names.
+  std::vector<std::string> suitableNames_;
 };
 
 }  // namespace zolt
