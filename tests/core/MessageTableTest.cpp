@@ -52,6 +52,10 @@ TEST(MessageTableTest, SlotsHoldTheirExactTexts) {
       {23, "S-Curve must be between 0 and 100%!", "S曲线比例必须在0到100%之间！"},
       {17, "A motor family or motor list is larger than 64 MiB and can NOT be read！",
        "电机系列或电机列表文件超过64 MiB，无法读取！"},
+      {40, "The report could NOT be written！", "报告无法写入！"},
+      {41, "The plots could NOT be written！", "曲线图无法写入！"},
+      {42, "Nothing to export yet: press \"Calculate Profile\" first！",
+       "尚无可导出的内容：请先按“计算曲线”！"},
   };
   int filled = 0;
   for (const auto& row : rows) {
