@@ -30,7 +30,7 @@ constexpr TextPair kTexts[] = {
     {ReportText::Fail, "FAIL", "不通过"},
     {ReportText::NotCalculated, "Not calculated: press \"Calculate Profile\".",
      "未计算：请按“计算曲线”。"},
-    {ReportText::Page, "Page", "页"},
+    {ReportText::PageNumber, "Page %1", "第 %1 页"},
     {ReportText::ListSeparator, ", ", "、"},
     {ReportText::PdfFilter, "PDF document (*.pdf)", "PDF 文档 (*.pdf)"},
     {ReportText::PngFilter, "PNG image (*.png)", "PNG 图像 (*.png)"},

@@ -25,7 +25,7 @@ enum class ReportText {
   Pass,
   Fail,
   NotCalculated,
-  Page,
+  PageNumber,  // "%1" stands for the number
   ListSeparator,
   PdfFilter,
   PngFilter,

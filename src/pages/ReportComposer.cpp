@@ -225,7 +225,7 @@ ReportDocument ComposeReport(const PageControls& page, MotorKind kind, Interface
   report.titleLines.push_back(composer.Say(ReportText::Date) + ": " + origin.date);
   report.titleLines.push_back(composer.Say(ReportText::Program) + ": " + origin.program);
   report.footer = origin.program;
-  report.pageWord = composer.Say(ReportText::Page);
+  report.pageNumber = composer.Say(ReportText::PageNumber);
   composer.Inputs();
   composer.Profile();
   composer.Motor(comparison);

@@ -30,8 +30,8 @@ struct ReportDocument {
   InterfaceLanguage language = InterfaceLanguage::English;
   std::string title;
   std::vector<std::string> titleLines;  // the page, the date, the program and its version
-  std::string footer;                   // on every page, followed by the page number
-  std::string pageWord;                 // "Page", as the footer says it
+  std::string footer;                   // on every page, with the page number
+  std::string pageNumber;               // "Page %1": "%1" stands for the number
   std::vector<ReportBlock> blocks;
 };
 

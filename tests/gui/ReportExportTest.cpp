@@ -213,7 +213,7 @@ class ReportExportTest : public testing::MainWindowFixture {
     ReportDocument report;
     report.title = "Rows";
     report.footer = "footer";
-    report.pageWord = "Page";
+    report.pageNumber = "Page %1";
     ReportBlock table{ReportBlock::Kind::Table, {}, {{"Name", "Text"}}, 0};
     const int rows = 90;
     for (int r = 0; r < rows; ++r) {

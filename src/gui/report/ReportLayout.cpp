@@ -111,7 +111,7 @@ class Layout {
     painter_.setPen(QPen(kRule, Mm(0.15)));
     painter_.drawLine(line.topLeft(), line.topRight());
     Text(line, ToQString(report_.footer), font, kMuted, Qt::AlignLeft | Qt::AlignBottom);
-    Text(line, ToQString(report_.pageWord) + QStringLiteral(" %1").arg(page_), font, kMuted,
+    Text(line, ToQString(report_.pageNumber).arg(page_), font, kMuted,
          Qt::AlignRight | Qt::AlignBottom);
   }
 
