@@ -146,7 +146,6 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
   SizingPage& page = window.Page();
   if (PageRefusedAList(window)) return std::nullopt;
   if (controls.ListCount(ids::kMotorFamily) == 0) return NoFamilies(window.Kind(), database);
-  if (options.allFamilies) return std::nullopt;  // every family, whatever is chosen
   if (options.family) {
     if (auto error = Choose(controls, ids::kMotorFamily, *options.family, "--family")) return error;
     page.OnSelchangeMotorFamily();
@@ -156,9 +155,15 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
     if (auto error = Choose(controls, ids::kSelectedMotor, *options.motor, "--motor")) return error;
     page.OnSelchangeSelectedMotor();
   }
+  for (const CheckEntry& entry : CheckEntries()) {
+    const auto typed = options.checkEntries.find(entry.option);
+    if (typed == options.checkEntries.end()) continue;
+    controls.SetText(entry.entry, typed->second);
+    page.OnCheckEntryChanged(entry.entry);
+  }
   // "Calculate Motor" would search the family through its "--Any--" entry, which only a loaded
-  // motor list has.
-  if (controls.ListCount(ids::kSelectedMotor) == 0) {
+  // motor list has; "Search All Families" reads every family's list itself.
+  if (!options.allFamilies && controls.ListCount(ids::kSelectedMotor) == 0) {
     if (controls.ListSelection(ids::kMotorFamily) < 0) {
       return UsageError{"no motor family is selected; choose one with --family (the list holds " +
                         ListedEntries(controls, ids::kMotorFamily) + ")"};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/InterfaceTexts.h"
+#include "check/Regeneration.h"
 #include "controls/ControlIds.h"
 #include "database/CatalogueFolder.h"
 #include "database/DatabasePath.h"
@@ -12,6 +13,7 @@
 #include "numbers/FormatFixed3.h"
 #include "numbers/ShownNumber.h"
 #include "numbers/TextToNumber.h"
+#include "pages/MotorEvaluation.h"
 #include "pages/PageFields.h"
 #include "profile/ApplicationValues.h"
 #include "profile/CycleCurves.h"
@@ -26,12 +28,19 @@ namespace {
 // Degrees are converted with this value of pi, not the full-precision one.
 constexpr double kPiForDegrees = 3.1415926;
 
+// Where Peak_Current stands among a motor's keys, on both pages.
+constexpr std::size_t kPeakCurrentKey = 3;
+
 constexpr std::array<const char*, 6> kSafetyFactorTexts = {"0%", "10%", "20%", "30%", "40%", "50%"};
 constexpr std::array<double, 6> kSafetyFactors = {1.0, 1.1, 1.2, 1.3, 1.4, 1.5};
 constexpr int kInitialSafetyFactor = 3;  // "30%"
 
 constexpr std::uint32_t kCurveBlue = 0x00FF0000;
 constexpr std::int32_t kCurveWidth = 2;
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
 
 void DrawCurve(GraphControl* graph, const CurveData& curve) {
   if (graph == nullptr) return;
@@ -108,8 +117,14 @@ void SizingPage::OnReturnMoveClicked() {
   MarkMotorStale(true);
 }
 
+void SizingPage::OnCheckEntryChanged(ControlId entry) {
+  MarkMotorStale(true);  // the profile does not read the checks' entries
+  ShowEntryWarning(entry);
+}
+
 void SizingPage::RefreshEntryWarnings() {
   for (const ConditionRow& row : ConditionRows(layout_.kind)) ShowEntryWarning(row.entry);
+  for (const CheckEntry& check : CheckEntries()) ShowEntryWarning(check.entry);
 }
 
 void SizingPage::ShowEntryWarning(ControlId entry) {
@@ -190,7 +205,7 @@ void SizingPage::WriteResult(ControlId field, double value) {
 }
 
 void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, double& safetyRms,
-                                       double& safetyPeak) {
+                                       double& safetyPeak, MotionCycle* cycle) {
   const auto toRadians = [&](double value) {
     return layout_.degrees ? value * kPiForDegrees / 180.0 : value;
   };
@@ -279,12 +294,14 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   }
   if (hasIncline && incline == 0.0) controls_.SetText(ids::kInclineEntry, "0");
 
+  MotionCycle motionCycle = BuildMotionCycle(profile, motion, M, Ff, Fo);
   if (motion.IsDefault()) {
     PlotMotionProfile(profile, shownVelocity, M, Ff, Fo, safetyFactor, safetyPeak);
   } else {
-    PlotMotionCycle(BuildMotionCycle(profile, motion, M, Ff, Fo), safetyFactor, toDegrees);
+    PlotMotionCycle(motionCycle, safetyFactor, toDegrees);
   }
   MarkProfileStale(false);
+  if (cycle != nullptr) *cycle = std::move(motionCycle);
 }
 
 void SizingPage::PlotMotionProfile(const MoveProfile& profile, double v, double M, double Ff,
@@ -359,30 +376,71 @@ void SizingPage::ShowMotorValues(const MotorRecord& motor) {
 void SizingPage::ClearApplicationValues() {
   for (const ShownField& shown : ApplicationFields(layout_.kind))
     controls_.SetText(shown.field, "");
+  for (const ShownField& shown : ApplicationDetailFields()) controls_.SetText(shown.field, "");
 }
 
-void SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms,
-                                       double safetyPeak) {
+CheckConditions SizingPage::ReadCheckConditions() const {
+  CheckConditions conditions;
+  conditions.busVoltage = ReadEntry(ids::kBusVoltageEntry);
+  // 0 °C is an ambient like any other; only a blank entry leaves the check off.
+  if (!IsBlank(controls_.Text(ids::kAmbientEntry)))
+    conditions.ambient = ReadEntry(ids::kAmbientEntry);
+  return conditions;
+}
+
+ApplicationValues SizingPage::ComputeApplicationValues(const MotorRecord& motor, double safetyRms,
+                                                       double safetyPeak) const {
   // The velocity as the Calculated field shows it, rounded to three decimals; a velocity shown
   // as "nan" or "inf" gives a bus voltage of the same kind, not one computed with 0.
   const double v = ReadShownNumber(controls_.Text(ids::kMaxVelocityCalculated));
-  MotorConstants constants;
-  constants.forceConstant = motor.forceConstant;
-  constants.backEmfConstant = motor.backEmfConstant;
-  constants.resistance = motor.resistance;
-  constants.inductance = motor.inductance;
-  constants.cycleLengthMm = motor.cycleLengthOrPoles;
-  constants.poleNumber = motor.cycleLengthOrPoles;
-  const ApplicationValues values =
-      layout_.kind == MotorKind::Linear
-          ? ComputeLinearApplicationValues(safetyRms, safetyPeak, constants, v)
-          : ComputeRotaryApplicationValues(safetyRms, safetyPeak, constants, v);
+  const MotorConstants constants = MotorConstantsOf(motor);
+  return layout_.kind == MotorKind::Linear
+             ? ComputeLinearApplicationValues(safetyRms, safetyPeak, constants, v)
+             : ComputeRotaryApplicationValues(safetyRms, safetyPeak, constants, v);
+}
+
+MotorEvaluation SizingPage::EvaluateMotor(const MotorRecord& motor, double safetyRms,
+                                          double safetyPeak, const MotionCycle& cycle,
+                                          double safetyFactor,
+                                          const CheckConditions& conditions) const {
+  MotorEvaluation evaluation;
+  evaluation.application = ComputeApplicationValues(motor, safetyRms, safetyPeak);
+  evaluation.checks =
+      RunMotorChecks(cycle, safetyFactor, motor, evaluation.application.busVoltage, conditions);
+  evaluation.regeneration =
+      ComputeRegeneration(cycle, safetyFactor, motor.resistance, motor.forceConstant);
+  return evaluation;
+}
+
+MotorEvaluation SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms,
+                                                  double safetyPeak, const MotionCycle& cycle,
+                                                  double safetyFactor) {
+  const MotorEvaluation evaluation =
+      EvaluateMotor(motor, safetyRms, safetyPeak, cycle, safetyFactor, ReadCheckConditions());
+  const ApplicationValues& values = evaluation.application;
   WriteResult(layout_.safetyRms.field, values.safetyRms);
   WriteResult(layout_.safetyPeak.field, values.safetyPeak);
   WriteResult(ids::kAppContinuousCurrent, values.continuousCurrent);
   WriteResult(ids::kAppPeakCurrent, values.peakCurrent);
   WriteResult(ids::kBusVoltage, values.busVoltage);
+  WriteOptionalResult(ids::kVoltageUse, evaluation.checks.voltageUse);
+  WriteOptionalResult(ids::kWindingTemperature, evaluation.checks.windingTemperature);
+  WriteResult(ids::kRegenEnergy, evaluation.regeneration.energy);
+  WriteResult(ids::kRegenPeakPower, evaluation.regeneration.peakPower);
+  WriteResult(ids::kRegenMeanPower, evaluation.regeneration.meanPower);
   MarkMotorStale(false);
+  return evaluation;
+}
+
+bool SizingPage::PassesChecks(const MotorRecord& motor, double safetyRms, double safetyPeak,
+                              const MotionCycle& cycle, double safetyFactor,
+                              const CheckConditions& conditions) const {
+  const double required = ComputeApplicationValues(motor, safetyRms, safetyPeak).busVoltage;
+  return RunMotorChecks(cycle, safetyFactor, motor, required, conditions).passes;
+}
+
+void SizingPage::WriteOptionalResult(ControlId field, const std::optional<double>& value) {
+  controls_.SetText(field, value ? FormatFixed3(*value) : "");
 }
 
 void SizingPage::OnSelchangeSelectedMotor() {
@@ -403,9 +461,11 @@ void SizingPage::OnSelchangeSuitableMotor() {
   ShowMotorValues(motor);
   double safetyRms = 0.0;
   double safetyPeak = 0.0;
-  RunProfileCalculation(motor.movingLoad, SelectedSafetyFactor(), safetyRms, safetyPeak);
+  MotionCycle cycle;
+  const double safetyFactor = SelectedSafetyFactor();
+  RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak, &cycle);
   if (safetyRms == 0.0) return;
-  ShowApplicationValues(motor, safetyRms, safetyPeak);
+  ShowApplicationValues(motor, safetyRms, safetyPeak, cycle, safetyFactor);
 }
 
 void SizingPage::OnCalculateMotor() {
@@ -445,9 +505,12 @@ void SizingPage::BeginPress(bool allFamilies) {
   if (observer_ == nullptr) return;
   pressOpen_ = true;
   evaluatedInPress_ = 0;
+  const CheckConditions conditions = ReadCheckConditions();
   ComparisonPress press;
   press.kind = layout_.kind;
   press.allFamilies = allFamilies;
+  press.voltageCheck = conditions.VoltageActive();
+  press.thermalCheck = conditions.ambient.has_value();
   observer_->OnPressBegun(press);
 }
 
@@ -483,15 +546,22 @@ void SizingPage::SingleMotorCheck(const std::string& name, double safetyFactor) 
   const MotorRecord motor = ReadMotor(name);
   double safetyRms = 0.0;
   double safetyPeak = 0.0;
-  RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak);
+  MotionCycle cycle;
+  RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak, &cycle);
   if (safetyRms == 0.0) return;
-  ShowApplicationValues(motor, safetyRms, safetyPeak);
+  const MotorEvaluation evaluation =
+      ShowApplicationValues(motor, safetyRms, safetyPeak, cycle, safetyFactor);
 
   // The ratings are the texts the motor fields show now, which may be another motor's.
   const double continuous = ReadEntry(ids::kContinuousRating);
   const double peak = ReadEntry(ids::kPeakRating);
+  const bool fits = continuous >= safetyRms && peak >= safetyPeak && evaluation.checks.passes;
+  if (observer_ != nullptr) {
+    ReportEvaluation(name, controls_.Text(ids::kMotorFamily), motor, continuous, peak, evaluation,
+                     std::move(cycle), safetyFactor, ReadCheckConditions(), fits ? 0 : -1);
+  }
   ClearSuitableMotors();
-  if (continuous >= safetyRms && peak >= safetyPeak) {
+  if (fits) {
     controls_.AddListEntry(ids::kSuitableMotors, name);
     controls_.SelectListEntry(ids::kSuitableMotors, 0);
     return;
@@ -507,9 +577,10 @@ void SizingPage::FamilySearch(double safetyFactor) {
   std::vector<std::string> motors;
   if (!ReadList(family, motors)) return;
 
+  const CheckConditions conditions = ReadCheckConditions();
   ClearSuitableMotors();
   const CatalogueFolder catalogue(databaseFolder_);  // walked once for thousands of motor files
-  if (!SearchMotors(catalogue, family, motors, safetyFactor, false)) return;
+  if (!SearchMotors(catalogue, family, motors, safetyFactor, conditions, false)) return;
   ShowSearchOutcome();
 }
 
@@ -517,6 +588,7 @@ void SizingPage::SearchAllFamilies(double safetyFactor) {
   std::vector<std::string> families;
   for (int i = 0; i < controls_.ListCount(ids::kMotorFamily); ++i)
     families.push_back(controls_.ListEntry(ids::kMotorFamily, i));
+  const CheckConditions conditions = ReadCheckConditions();
   const CatalogueFolder catalogue(databaseFolder_);
   bool searched = false;
   for (const std::string& family : families) {
@@ -526,7 +598,7 @@ void SizingPage::SearchAllFamilies(double safetyFactor) {
     if (family.empty() || !ReadList(family, motors)) continue;
     if (!searched) ClearSuitableMotors();
     searched = true;
-    if (!SearchMotors(catalogue, family, motors, safetyFactor, true)) return;
+    if (!SearchMotors(catalogue, family, motors, safetyFactor, conditions, true)) return;
   }
   if (!searched) {
     controls_.ShowMessage(messages_[MessageSlot::NoMotorsListed]);
@@ -537,18 +609,52 @@ void SizingPage::SearchAllFamilies(double safetyFactor) {
 
 bool SizingPage::SearchMotors(const CatalogueFolder& catalogue, const std::string& family,
                               const std::vector<std::string>& motors, double safetyFactor,
-                              bool nameFamily) {
+                              const CheckConditions& conditions, bool nameFamily) {
   for (const std::string& name : motors) {
     const MotorRecord motor = ReadMotor(catalogue, name);
     double safetyRms = 0.0;
     double safetyPeak = 0.0;
-    RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak);
+    MotionCycle cycle;
+    RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak, &cycle);
     if (safetyRms == 0.0) return false;  // the calculation has shown why; what was found stays
-    if (motor.continuousRating >= safetyRms && motor.peakRating >= safetyPeak) {
-      AddSuitableMotor(name, family, nameFamily);
+    const bool ratingsCover = motor.continuousRating >= safetyRms && motor.peakRating >= safetyPeak;
+    bool fits = false;
+    if (observer_ != nullptr) {
+      // Every value of the row, the checks that decide the verdict among them, once.
+      const MotorEvaluation evaluation =
+          EvaluateMotor(motor, safetyRms, safetyPeak, cycle, safetyFactor, conditions);
+      fits = ratingsCover && evaluation.checks.passes;
+      ReportEvaluation(name, family, motor, motor.continuousRating, motor.peakRating, evaluation,
+                       std::move(cycle), safetyFactor, conditions,
+                       fits ? controls_.ListCount(ids::kSuitableMotors) : -1);
+    } else {
+      fits = ratingsCover &&
+             (!conditions.Active() ||
+              PassesChecks(motor, safetyRms, safetyPeak, cycle, safetyFactor, conditions));
     }
+    if (fits) AddSuitableMotor(name, family, nameFamily);
   }
   return true;
+}
+
+void SizingPage::ReportEvaluation(const std::string& name, const std::string& family,
+                                  const MotorRecord& motor, double continuousRating,
+                                  double peakRating, const MotorEvaluation& evaluation,
+                                  MotionCycle cycle, double safetyFactor,
+                                  const CheckConditions& conditions, int suitableIndex) {
+  ForceVelocityBasis figure;
+  figure.kind = layout_.kind;
+  figure.constants = MotorConstantsOf(motor);
+  figure.peakCurrentRating = TextToNumber(motor.texts[kPeakCurrentKey]);
+  figure.busVoltage = conditions.VoltageActive() ? conditions.busVoltage : 0.0;
+  figure.safetyFactor = safetyFactor;
+  figure.velocityToShown = layout_.degrees ? 180.0 / kPiForDegrees : 1.0;
+  figure.cycle = std::move(cycle);
+  ComparisonRow row = MakeComparisonRow(name, family, motor, continuousRating, peakRating,
+                                        evaluation, std::move(figure));
+  row.suitableIndex = row.suitable ? suitableIndex : -1;
+  row.evaluated = evaluatedInPress_++;
+  observer_->OnMotorEvaluated(std::move(row));
 }
 
 void SizingPage::ShowSearchOutcome() {

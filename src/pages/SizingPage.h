@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/MessageTable.h"
+#include "check/MotorChecks.h"
 #include "controls/PageControls.h"
 #include "database/CatalogueFolder.h"
 #include "database/MotorKind.h"
 #include "database/MotorRecord.h"
 #include "pages/ComparisonObserver.h"
+#include "pages/MotorEvaluation.h"
 #include "pages/PageLayout.h"
 #include "profile/AxisMotion.h"
 #include "profile/MotionCycle.h"
@@ -47,6 +49,8 @@ class SizingPage {
   void OnEntryChanged(ControlId entry);
   // The "Return Move" box: a new cycle, so every result is out of date.
   void OnReturnMoveClicked();
+  // The same for Bus Voltage and Ambient Temperature, which only the motor results read.
+  void OnCheckEntryChanged(ControlId entry);
   // After a language switch: every entry's warning in the language now shown.
   void RefreshEntryWarnings();
 
@@ -54,8 +58,10 @@ class SizingPage {
   // The one page-level calculation. On success writes every result field, redraws both plots
   // and stores the safety RMS and peak loads; on failure shows one message and changes nothing,
   // the outputs included. extraLoad is a mass (kg) or inertia (kg-m^2) added to the payload.
+  // When asked, cycle receives the motion with that load (profile in radians on the rotary
+  // page), for the motor checks.
   void RunProfileCalculation(double extraLoad, double safetyFactor, double& safetyRms,
-                             double& safetyPeak);
+                             double& safetyPeak, MotionCycle* cycle = nullptr);
 
   void OnSelchangeMotorFamily();
   void OnSelchangeSelectedMotor();
@@ -87,7 +93,14 @@ class SizingPage {
   // Evaluates each motor of one family list and lists those that fit, named with their family
   // when nameFamily; false when a refused calculation stopped it (its message is shown).
   bool SearchMotors(const CatalogueFolder& catalogue, const std::string& family,
-                    const std::vector<std::string>& motors, double safetyFactor, bool nameFamily);
+                    const std::vector<std::string>& motors, double safetyFactor,
+                    const CheckConditions& conditions, bool nameFamily);
+  // Hands the observer the row of one evaluated motor; suitableIndex: its entry in
+  // "Suitable Motor(s)", -1 when it has none.
+  void ReportEvaluation(const std::string& name, const std::string& family,
+                        const MotorRecord& motor, double continuousRating, double peakRating,
+                        const MotorEvaluation& evaluation, MotionCycle cycle, double safetyFactor,
+                        const CheckConditions& conditions, int suitableIndex);
   // After a search: the first suitable motor chosen, or the message that none fits.
   void ShowSearchOutcome();
   // "Suitable Motor(s)": emptied, and one entry added; the motor file an entry names.
@@ -103,7 +116,24 @@ class SizingPage {
   MotorRecord ReadMotor(const std::string& name) const;
   MotorRecord ReadMotor(const CatalogueFolder& catalogue, const std::string& name) const;
   void ShowMotorValues(const MotorRecord& motor);
-  void ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak);
+  // The Bus Voltage and Ambient Temperature entries; a blank ambient switches its check off.
+  CheckConditions ReadCheckConditions() const;
+  // Reads the velocity from the Calculated field, as the page shows it.
+  ApplicationValues ComputeApplicationValues(const MotorRecord& motor, double safetyRms,
+                                             double safetyPeak) const;
+  // The application values, the active checks and the regeneration of one motor.
+  MotorEvaluation EvaluateMotor(const MotorRecord& motor, double safetyRms, double safetyPeak,
+                                const MotionCycle& cycle, double safetyFactor,
+                                const CheckConditions& conditions) const;
+  // Writes the application fields from the motor's evaluation, which it returns.
+  MotorEvaluation ShowApplicationValues(const MotorRecord& motor, double safetyRms,
+                                        double safetyPeak, const MotionCycle& cycle,
+                                        double safetyFactor);
+  // The active checks alone, for a family search.
+  bool PassesChecks(const MotorRecord& motor, double safetyRms, double safetyPeak,
+                    const MotionCycle& cycle, double safetyFactor,
+                    const CheckConditions& conditions) const;
+  void WriteOptionalResult(ControlId field, const std::optional<double>& value);
   // The plain move as it has always been drawn; any other motion from its cycle.
   void PlotMotionProfile(const MoveProfile& profile, double v, double M, double Ff, double Fo,
                          double safetyFactor, double Ps);
