@@ -70,8 +70,9 @@ TEST(MessageTableTest, SlotsHoldTheirExactTexts) {
       {36, "This is a special file (a pipe, a device or a socket), NOT a sizing case file！",
        "这是一个特殊文件（管道、设备或套接字），不是选型案例文件！"},
       {37, "The file can NOT be read！", "无法读取该文件！"},
-      {38, "The case was opened, but this part of it could NOT be applied and was left as the page "
-     "allows:",
+      {38,
+       "The case was opened, but this part of it could NOT be applied and was left as the page "
+       "allows:",
        "案例已打开，但以下内容无法应用，已按页面允许的状态保留："},
       {39, "The sizing case could NOT be saved:", "无法保存选型案例："},
   };
