@@ -9,6 +9,8 @@ so "Bench Family" (the N motors) sits second, after a small "Bench Small" family
 page has a small family of its own. The values follow one simple motor model, so ratings and
 constants agree with one another, and the ratings spread from 20 N to 1000 N: for the benchmark
 move (50 kg payload) about six motors in ten are suitable, the rest fail on one rating or both.
+Every linear motor has the optional thermal keys, its continuous rating the thermal limit at
+25 °C, so the winding-temperature check has work to do when an ambient is given.
 Only the Python standard library is used; the same N gives the same files.
 """
 
@@ -29,10 +31,16 @@ def continuous_force(index):
     return 20 + (index * 7919) % 981
 
 
+# The rise to a 130 °C winding limit from 25 °C, with the loss grown by copper's 0.393 %/K.
+THERMAL_LIMIT = 130
+RATED_LOSS_GROWTH = 1 + 0.00393 * (THERMAL_LIMIT - 25)
+
+
 def linear_motor(force):
     current = 0.3 * math.sqrt(force)
     force_constant = force / current
     resistance = 40.0 / current ** 2
+    rated_loss = 3 * resistance * current ** 2
     return "\n".join([
         "; synthetic benchmark motor, written by bench/make_catalogue.py",
         "[Motor_Parameters]",
@@ -47,6 +55,9 @@ def linear_motor(force):
         f"Coil_Weight={0.1 + 0.004 * force:.3f}",
         f"Coil_Length={40 + 0.3 * force:.0f}",
         "Electrical_Cycle_Length=60",
+        f"Thermal_Resistance={(THERMAL_LIMIT - 25) / (rated_loss * RATED_LOSS_GROWTH):.5f}",
+        f"Thermal_Time_Constant={60 + 0.5 * force:.0f}",
+        f"Max_Winding_Temperature={THERMAL_LIMIT}",
         "",
     ])
 

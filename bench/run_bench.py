@@ -38,6 +38,8 @@ import make_catalogue  # noqa: E402
 # and friction. About six motors in ten of a generated family pass.
 MOVE = ["--travel-distance", "0.3", "--max-velocity", "1", "--max-acceleration", "10",
         "--payload", "50", "--dwell-time", "0.2", "--friction", "5"]
+# The same search with both motor checks active: a 300 V bus and a 40 °C cabinet.
+CHECKS = ["--bus-voltage", "300", "--ambient", "40"]
 FAMILY = make_catalogue.BENCH_FAMILY
 
 # The goals, as ratios and limits.
@@ -80,9 +82,9 @@ def measure_floor(bin_dir, catalogue, runs):
     return median(out["floor_ms"])
 
 
-def measure_cli(bin_dir, catalogue, runs):
+def measure_cli(bin_dir, catalogue, runs, extra=()):
     command = [str(bin_dir / "motorsizer"), "motor", "--database", str(catalogue), "--family", FAMILY,
-               *MOVE, "--json"]
+               *MOVE, *extra, "--json"]
     times = []
     report = None
     for run in range(runs + 1):
@@ -210,14 +212,17 @@ def main():
             os.sync()  # no write-back of the new files running under the measurements
             floor = measure_floor(bin_dir, catalogue, args.runs)
             cli_ms, cli_report = measure_cli(bin_dir, catalogue, args.runs)
+            checks_ms, checks_report = measure_cli(bin_dir, catalogue, args.runs, CHECKS)
             qt = measure_qt(bin_dir, catalogue, args.runs)
             # Both views run the same logic on the same family: they must agree.
             if (len(cli_report["suitable_motors"]) != qt["suitable"] or
                     cli_report["suitable_motors"][0] != qt["first_suitable"] or
                     cli_report["application"]["bus_voltage"] != qt["bus_voltage"]):
                 raise SystemExit(f"N={size}: motorsizer and the application disagree")
-            rows.append(dict(size=size, floor=floor, cli=cli_ms, **qt))
-            print(f"N={size}: floor {floor:.1f} ms, motorsizer {cli_ms:.1f} ms, "
+            rows.append(dict(size=size, floor=floor, cli=cli_ms, checks=checks_ms,
+                             checks_suitable=len(checks_report["suitable_motors"]), **qt))
+            print(f"N={size}: floor {floor:.1f} ms, motorsizer {cli_ms:.1f} ms "
+                  f"({checks_ms:.1f} ms with both checks), "
                   f"application {qt['handler_ms']:.1f} ms (shown {qt['shown_ms']:.1f} ms)", file=sys.stderr)
             shutil.rmtree(catalogue)
         startups = {"offscreen": measure_startup(bin_dir, args.startup_runs, offscreen_env())}
@@ -237,6 +242,9 @@ def main():
     goals = [
         (f"{largest['size']:,}-motor search, motorsizer within {CLI_FLOOR_RATIO:g}x the read floor",
          f"{largest['cli'] / largest['floor']:.2f}x", largest["cli"] <= CLI_FLOOR_RATIO * largest["floor"]),
+        (f"{largest['size']:,}-motor search with both motor checks active, motorsizer within "
+         f"{CLI_FLOOR_RATIO:g}x the read floor",
+         f"{largest['checks'] / largest['floor']:.2f}x", largest["checks"] <= CLI_FLOOR_RATIO * largest["floor"]),
         (f"{largest['size']:,}-motor search, application within {QT_FLOOR_RATIO:g}x the read floor "
          "(press to result shown)",
          f"{largest['shown_ms'] / largest['floor']:.2f}x", largest["shown_ms"] <= QT_FLOOR_RATIO * largest["floor"]),
@@ -264,17 +272,21 @@ def main():
               f"({args.startup_runs} for start-up). Qt runs on the offscreen platform.",
               "",
               "## Family search", "",
-              "| Motors | Read floor | motorsizer (process) | ratio | Application: handler | "
-              "Application: shown | ratio (shown) | Suitable |",
-              "|---:|---:|---:|---:|---:|---:|---:|---:|"]
+              "| Motors | Read floor | motorsizer (process) | ratio | motorsizer, both checks | ratio | "
+              "Application: handler | Application: shown | ratio (shown) | Suitable | Suitable, both checks |",
+              "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
     for row in rows:
         lines.append(f"| {row['size']:,} | {row['floor']:.1f} ms | {row['cli']:.1f} ms | "
-                     f"{row['cli'] / row['floor']:.2f}x | {row['handler_ms']:.1f} ms | {row['shown_ms']:.1f} ms | "
-                     f"{row['shown_ms'] / row['floor']:.2f}x | {row['suitable']:,} |")
+                     f"{row['cli'] / row['floor']:.2f}x | {row['checks']:.1f} ms | "
+                     f"{row['checks'] / row['floor']:.2f}x | {row['handler_ms']:.1f} ms | {row['shown_ms']:.1f} ms | "
+                     f"{row['shown_ms'] / row['floor']:.2f}x | {row['suitable']:,} | {row['checks_suitable']:,} |")
     lines += ["",
               "- Read floor: every motor file of the family opened, read once and closed, nothing else.",
               "- motorsizer: `motorsizer motor --family ... --json`, the whole process from start to exit, "
-              "including reading the family list at start, the search and writing the report.",
+              "including reading the family list at start, the search and writing the report. \"Both "
+              f"checks\": the same with `{' '.join(CHECKS)}`, so every motor that passes its ratings also "
+              "has its bus voltage checked and its winding temperature computed (the exact periodic "
+              "solution: every motor gives a time constant).",
               "- Application: the real main window; handler = from the press of \"Calculate Motor\" to the "
               "end of its handler; shown = on until the event loop has applied the plots and fields and "
               "painted the window, which is when a user sees the result. The ratio is taken on \"shown\".",

@@ -52,6 +52,13 @@ constexpr InterfaceText kPageTexts[] = {
     {BothPages, id::kReturnMove, "Return Move", "往返运动"},
     {BothPages, id::kPeakAccelerationLabel, "Peak Acceleration", "峰值加速度"},
     {BothPages, id::kJerkLabel, "Jerk", "加加速度"},
+    {BothPages, id::kBusVoltageEntryLabel, "Bus Voltage", "直流母线电压"},
+    {BothPages, id::kAmbientLabel, "Ambient Temperature", "环境温度"},
+    {BothPages, id::kVoltageUseLabel, "Voltage Use", "电压利用率"},
+    {BothPages, id::kWindingTemperatureLabel, "Winding Temp.", "绕组温度"},
+    {BothPages, id::kRegenEnergyLabel, "Regen Energy", "再生能量"},
+    {BothPages, id::kRegenPeakPowerLabel, "Regen Peak Power", "再生峰值功率"},
+    {BothPages, id::kRegenMeanPowerLabel, "Regen Mean Power", "再生平均功率"},
 
     // Linear page.
     {LinearPage, id::kMaxVelocityLabel, "Max Velocity", "最大速度"},

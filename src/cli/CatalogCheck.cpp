@@ -1,5 +1,6 @@
 #include "cli/CatalogCheck.h"
 
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -189,10 +190,13 @@ class Checker {
       return;
     }
     const auto& keys = MotorKeys(kind_);
-    const std::vector<std::string> values = CIniFile(path).ReadValues(
-        kMotorSection, std::vector<std::string_view>(keys.begin(), keys.end()), kMissingKey);
+    const auto& optionalKeys = OptionalMotorKeys();
+    std::vector<std::string_view> allKeys(keys.begin(), keys.end());
+    allKeys.insert(allKeys.end(), optionalKeys.begin(), optionalKeys.end());
+    const std::vector<std::string> values =
+        CIniFile(path).ReadValues(kMotorSection, allKeys, kMissingKey);
     std::size_t missing = 0;
-    for (const std::string& value : values) missing += value == kMissingKey ? 1 : 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) missing += values[k] == kMissingKey ? 1 : 0;
     if (missing == keys.size()) {
       Problem(file + " has no [" + std::string(kMotorSection) + "] section with the keys of a " +
               std::string(KindName(kind_)) + " motor");
@@ -208,6 +212,18 @@ class Checker {
                 ShortestNumber(TextToNumber(values[k])) + ")");
       }
     }
+    for (std::size_t k = 0; k < optionalKeys.size(); ++k) {
+      const std::string& value = values[keys.size() + k];
+      if (value != kMissingKey) CheckOptionalValue(file, optionalKeys[k], value);
+    }
+  }
+
+  // An optional key may be left out, but when it is there it must say something.
+  void CheckOptionalValue(const std::string& file, std::string_view key, const std::string& value) {
+    const double number = TextToNumber(value);
+    if (IsPlainNumber(value) && number > 0.0 && std::isfinite(number)) return;
+    Problem(file + ": " + std::string(key) + " = " + Quoted(value) +
+            " is not a positive number, so the programs take the key as absent");
   }
 
   std::string folder_;

@@ -46,6 +46,8 @@ struct PageOptions {
   // The motor subcommand only.
   std::optional<std::string> family;
   std::optional<std::string> motor;
+  // The texts of Bus Voltage and Ambient Temperature by option ("--bus-voltage").
+  std::map<std::string_view, std::string> checkEntries;
 };
 
 struct PageCommand {

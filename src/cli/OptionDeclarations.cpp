@@ -172,6 +172,15 @@ void AddMotorOptions(CLI::App& app, PageOptions& o) {
           "Motor\" checks it. Without --motor the press searches the whole family (\"--Any--\"). A "
           "family or motor the list does not hold is a usage error",
           "NAME");
+  for (const CheckEntry& entry : CheckEntries()) {
+    app.add_option_function<std::string>(
+           std::string(entry.option),
+           [&o, option = entry.option](const std::string& value) {
+             o.checkEntries[option] = value;
+           },
+           CheckEntryDescription(entry.option))
+        ->type_name("TEXT");
+  }
 }
 
 void AddInertiaOptions(CLI::App& app, InertiaCommand& c) {

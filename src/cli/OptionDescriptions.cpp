@@ -84,6 +84,15 @@ std::string ConditionRowDescription(std::string_view option) {
   return description;
 }
 
+std::string CheckEntryDescription(std::string_view option) {
+  if (option == "--bus-voltage") {
+    return "type into \"Bus Voltage\" (V), the drive's DC bus: a motor must then also need no more "
+           "than that (\"Voltage Use\" at most 100 %); blank or 0 leaves the check off";
+  }
+  return "type into \"Ambient Temperature\" (°C): a motor whose file gives Thermal_Resistance must "
+         "then also keep its winding at or below Max_Winding_Temperature; blank leaves the check off";
+}
+
 std::string ShapeFieldDescription(ControlId field) {
   if (field == inertia_ids::kMass) {
     return LabelWithUnit(kMassField.label, kMassField.unit) + ": every shape, in mass entry";

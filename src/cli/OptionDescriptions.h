@@ -13,6 +13,9 @@ namespace zolt::cli {
 // The Conditions row `row` (in ConditionRows order) with its linear and rotary label and unit.
 std::string ConditionRowDescription(std::string_view option);
 
+// Bus Voltage or Ambient Temperature with its unit and what it asks of a motor.
+std::string CheckEntryDescription(std::string_view option);
+
 // A shape page field with its label, its unit and the shapes that have it.
 std::string ShapeFieldDescription(ControlId field);
 

@@ -159,6 +159,12 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
     if (auto error = Choose(controls, ids::kSelectedMotor, *options.motor, "--motor")) return error;
     page.OnSelchangeSelectedMotor();
   }
+  for (const CheckEntry& entry : CheckEntries()) {
+    const auto typed = options.checkEntries.find(entry.option);
+    if (typed == options.checkEntries.end()) continue;
+    controls.SetText(entry.entry, typed->second);
+    page.OnCheckEntryChanged(entry.entry);
+  }
   // "Calculate Motor" would search the family through its "--Any--" entry, which only a loaded
   // motor list has.
   if (controls.ListCount(ids::kSelectedMotor) == 0) {

@@ -82,6 +82,7 @@ std::string PageReport(const PageSnapshot& page, bool withMotorGroup) {
       lists.push_back({list->label, ListLine(*list)});
     }
     Rows motor;
+    AddFields(motor, page.checkEntries);
     AddFields(motor, page.motor);
     out += page.motorGroup + "\n" + AlignedRows(lists, "  ") + AlignedRows(motor, "  ");
     Rows application;

@@ -68,11 +68,17 @@ PageSnapshot TakeSnapshot(const MemoryControls& controls, MotorKind kind) {
   s.family = List(controls, id::kMotorFamilyLabel, id::kMotorFamily);
   s.selectedMotor = List(controls, id::kSelectedMotorLabel, id::kSelectedMotor);
   s.suitableMotors = List(controls, id::kSuitableMotorsLabel, id::kSuitableMotors);
+  for (const CheckEntry& entry : CheckEntries()) {
+    s.checkEntries.push_back(
+        {"", controls.Text(entry.label), controls.Text(entry.entry), entry.unit});
+  }
   s.motor = Fields(controls, MotorFields(kind));
   const auto& keys = MotorKeys(kind);
   for (std::size_t i = 0; i < s.motor.size(); ++i) s.motor[i].key = keys[i];
   s.applicationGroup = controls.Text(id::kApplicationGroup);
   s.application = Fields(controls, ApplicationFields(kind));
+  for (FieldShown& detail : Fields(controls, ApplicationDetailFields()))
+    s.application.push_back(std::move(detail));
 
   s.plotGroup = controls.Text(id::kMotionProfileGroup);
   s.velocityPlot = Plot(controls, id::kVelocityGraph);

@@ -60,9 +60,10 @@ struct PageSnapshot {
 
   std::string motorGroup;
   ListShown safetyFactor, family, selectedMotor, suitableMotors;
-  std::vector<FieldShown> motor;  // keys are the catalogue keys
+  std::vector<FieldShown> checkEntries;  // Bus Voltage and Ambient Temperature
+  std::vector<FieldShown> motor;         // keys are the catalogue keys
   std::string applicationGroup;
-  std::vector<FieldShown> application;
+  std::vector<FieldShown> application;  // the fields of the window, then the values it leaves out
 
   std::string plotGroup;
   PlotShown velocityPlot, loadPlot;

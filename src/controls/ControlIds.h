@@ -143,6 +143,25 @@ inline constexpr ControlId kPeakAcceleration = 1249;
 inline constexpr ControlId kJerkLabel = 1250;
 inline constexpr ControlId kJerk = 1251;
 
+// Checks beyond the two ratings: two entries of "Suitable Motor" and three fields of
+// "Calculated Motor Value For Application".
+inline constexpr ControlId kBusVoltageEntryLabel = 1220;
+inline constexpr ControlId kBusVoltageEntry = 1221;  // the drive's bus, not kBusVoltage
+inline constexpr ControlId kAmbientLabel = 1222;
+inline constexpr ControlId kAmbientEntry = 1223;
+inline constexpr ControlId kVoltageUseLabel = 1224;
+inline constexpr ControlId kVoltageUse = 1225;
+inline constexpr ControlId kWindingTemperatureLabel = 1226;
+inline constexpr ControlId kWindingTemperature = 1227;
+inline constexpr ControlId kRegenEnergyLabel = 1228;
+inline constexpr ControlId kRegenEnergy = 1229;
+// The regeneration's peak and mean power: values of the page that the window leaves out and the
+// command line reports.
+inline constexpr ControlId kRegenPeakPowerLabel = 1230;
+inline constexpr ControlId kRegenPeakPower = 1231;
+inline constexpr ControlId kRegenMeanPowerLabel = 1232;
+inline constexpr ControlId kRegenMeanPower = 1233;
+
 // Group "Motion Profile For Application" and its two graphs.
 inline constexpr ControlId kMotionProfileGroup = 1088;
 inline constexpr ControlId kVelocityGraph = 1045;

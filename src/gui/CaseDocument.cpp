@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QWidget>
+#include <vector>
 
 #include "app/InterfaceTexts.h"
 #include "case/CaseFile.h"
@@ -33,8 +34,11 @@ CaseDocument::CaseDocument(QWidget& window, DlgSizingPage& linear, DlgSizingPage
 
 void CaseDocument::Watch(DlgSizingPage& page) {
   const WidgetControls& controls = page.Controls();
-  for (const ConditionRow& row : ConditionRows(page.Logic().Kind())) {
-    if (auto* entry = controls.WidgetAs<QLineEdit>(row.entry))
+  std::vector<ControlId> entries;
+  for (const ConditionRow& row : ConditionRows(page.Logic().Kind())) entries.push_back(row.entry);
+  for (const CheckEntry& check : CheckEntries()) entries.push_back(check.entry);
+  for (const ControlId id : entries) {
+    if (auto* entry = controls.WidgetAs<QLineEdit>(id))
       connect(entry, &QLineEdit::textChanged, this, &CaseDocument::Follow);
   }
   for (const ControlId mark : {ids::kTrapezoidal, ids::kTriangular, ids::kPreferVelocity,

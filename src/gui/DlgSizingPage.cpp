@@ -198,6 +198,19 @@ QGroupBox* DlgSizingPage::BuildSuitableMotorGroup() {
     connect(combo->model(), &QAbstractItemModel::modelReset, combo, fitEntries);
     ++row;
   }
+  // What the checks beyond the two ratings read: the drive's bus and the cabinet's temperature.
+  for (const CheckEntry& entry : CheckEntries()) {
+    auto* label = Make<QLabel>(entry.label);
+    label->setWordWrap(true);  // "Ambient Temperature" would widen the page past a small screen
+    grid->addWidget(label, row, 0);
+    auto* edit = Make<QLineEdit>(entry.entry);
+    grid->addWidget(edit, row, 1);
+    const QString unit =
+        QString::fromUtf8(entry.unit.data(), static_cast<qsizetype>(entry.unit.size()));
+    grid->addWidget(UnitLabel(unit, group), row, 2);
+    controls_.NameAfterLabel(edit, entry.label, 0, unit);
+    ++row;
+  }
   const std::span<const ShownField> motor = MotorFields(logic_.Kind());
   AddValueRows(grid, row, 0, motor);
   row += static_cast<int>(motor.size());
@@ -225,7 +238,7 @@ QGroupBox* DlgSizingPage::BuildMotionProfileGroup(GraphWidgetFactory& graphs) {
     QWidget* graph = graphs.CreateGraph(group, &control);
     if (graph == nullptr) continue;
     // Small enough that a page fits the width of a 1024-pixel screen.
-    graph->setMinimumSize(280, 200);
+    graph->setMinimumSize(270, 200);
     // A plot is looked at, not typed into: it is no tab stop.
     graph->setFocusPolicy(Qt::NoFocus);
     for (QWidget* part : graph->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
@@ -264,6 +277,10 @@ void DlgSizingPage::Connect() {
       connect(entry, &QLineEdit::textEdited, this,
               [this, id = row.entry] { logic_.OnEntryChanged(id); });
     }
+  }
+  for (const CheckEntry& check : CheckEntries()) {
+    connect(controls_.WidgetAs<QLineEdit>(check.entry), &QLineEdit::textEdited, this,
+            [this, id = check.entry] { logic_.OnCheckEntryChanged(id); });
   }
   connect(controls_.WidgetAs<QPushButton>(id::kCalculateProfile), &QPushButton::clicked, this,
           [this] { logic_.OnCalculateProfile(); });

@@ -20,11 +20,13 @@ bool PageCase::*const kPreferenceMarks[] = {&PageCase::preferVelocity,
 struct EntryField {
   std::string_view key;
   ControlId field;
+  bool forChecks;  // read by the motor checks only, not by the profile
 };
 
 std::vector<EntryField> EntryFields(MotorKind kind) {
   std::vector<EntryField> fields;
-  for (const ConditionRow& row : ConditionRows(kind)) fields.push_back({row.key, row.entry});
+  for (const ConditionRow& row : ConditionRows(kind)) fields.push_back({row.key, row.entry, false});
+  for (const CheckEntry& check : CheckEntries()) fields.push_back({check.key, check.entry, true});
   return fields;
 }
 
@@ -98,7 +100,10 @@ void ApplyEntries(SizingPage& page, const PageCase& pageCase) {
     const auto text = pageCase.entries.find(entry.key);
     if (text == pageCase.entries.end() || controls.Text(entry.field) == text->second) continue;
     controls.SetText(entry.field, text->second);
-    page.OnEntryChanged(entry.field);
+    if (entry.forChecks)
+      page.OnCheckEntryChanged(entry.field);
+    else
+      page.OnEntryChanged(entry.field);
   }
 }
 
@@ -148,8 +153,6 @@ PageCase CapturePage(const PageControls& controls, MotorKind kind) {
   pageCase.returnMove = controls.IsChecked(ids::kReturnMove);
   for (const EntryField& entry : EntryFields(kind))
     pageCase.entries[std::string(entry.key)] = controls.Text(entry.field);
-  // Keys the page has no field for yet are kept blank, as a new page has them.
-  for (const std::string_view key : EntryKeys(kind)) pageCase.entries.try_emplace(std::string(key));
   pageCase.safetyFactor = controls.Text(ids::kSafetyFactor);
   pageCase.family = controls.Text(ids::kMotorFamily);
   pageCase.motor = controls.Text(ids::kSelectedMotor);

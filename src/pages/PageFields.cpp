@@ -103,20 +103,36 @@ constexpr std::array<ShownField, 10> kRotaryMotor{{
     {"", id::kCoilLengthLabel, id::kCoilLength, "mm"},
 }};
 
-constexpr std::array<ShownField, 5> kLinearApplication{{
+constexpr std::array<ShownField, 8> kLinearApplication{{
     {"safety_rms", id::kSafetyRmsLabel, id::kSafetyRmsLinear, "N"},
     {"safety_peak", id::kSafetyPeakLabelLinear, id::kSafetyPeakLinear, "N"},
     {"continuous_current", id::kAppContinuousCurrentLabel, id::kAppContinuousCurrent, "Arms"},
     {"peak_current", id::kAppPeakCurrentLabel, id::kAppPeakCurrent, "Arms"},
     {"bus_voltage", id::kBusVoltageLabel, id::kBusVoltage, "V"},
+    {"voltage_use", id::kVoltageUseLabel, id::kVoltageUse, "%"},
+    {"winding_temperature", id::kWindingTemperatureLabel, id::kWindingTemperature, "°C"},
+    {"regen_energy", id::kRegenEnergyLabel, id::kRegenEnergy, "J/cycle"},
 }};
 
-constexpr std::array<ShownField, 5> kRotaryApplication{{
+constexpr std::array<ShownField, 8> kRotaryApplication{{
     {"safety_rms", id::kSafetyRmsLabel, id::kSafetyRmsRotary, "N-m"},
     {"safety_peak", id::kSafetyPeakLabelRotary, id::kSafetyPeakRotary, "N-m"},
     {"continuous_current", id::kAppContinuousCurrentLabel, id::kAppContinuousCurrent, "Arms"},
     {"peak_current", id::kAppPeakCurrentLabel, id::kAppPeakCurrent, "Arms"},
     {"bus_voltage", id::kBusVoltageLabel, id::kBusVoltage, "V"},
+    {"voltage_use", id::kVoltageUseLabel, id::kVoltageUse, "%"},
+    {"winding_temperature", id::kWindingTemperatureLabel, id::kWindingTemperature, "°C"},
+    {"regen_energy", id::kRegenEnergyLabel, id::kRegenEnergy, "J/cycle"},
+}};
+
+constexpr std::array<ShownField, 2> kApplicationDetails{{
+    {"regen_peak_power", id::kRegenPeakPowerLabel, id::kRegenPeakPower, "W"},
+    {"regen_mean_power", id::kRegenMeanPowerLabel, id::kRegenMeanPower, "W"},
+}};
+
+constexpr std::array<CheckEntry, 2> kCheckEntries{{
+    {"--bus-voltage", "bus_voltage", id::kBusVoltageEntryLabel, id::kBusVoltageEntry, "V"},
+    {"--ambient", "ambient_temperature", id::kAmbientLabel, id::kAmbientEntry, "°C"},
 }};
 
 // The positions PageFields.h names hold the rows of those names on both pages.
@@ -157,5 +173,9 @@ std::span<const ShownField> ApplicationFields(MotorKind kind) {
   return kind == MotorKind::Linear ? std::span<const ShownField>(kLinearApplication)
                                    : kRotaryApplication;
 }
+
+std::span<const ShownField> ApplicationDetailFields() { return kApplicationDetails; }
+
+std::span<const CheckEntry> CheckEntries() { return kCheckEntries; }
 
 }  // namespace zolt

@@ -32,6 +32,15 @@ struct ShownField {
   std::string_view unit;
 };
 
+// An entry of the "Suitable Motor" group that the motor checks read.
+struct CheckEntry {
+  std::string_view option;  // "--bus-voltage"
+  std::string_view key;     // "bus_voltage"
+  ControlId label;
+  ControlId entry;
+  std::string_view unit;
+};
+
 // The rows in page order: the eight of every page, then the motion of a real axis (the rotary
 // page has no incline).
 std::span<const ConditionRow> ConditionRows(MotorKind kind);
@@ -46,10 +55,14 @@ inline constexpr std::size_t kPayloadRow = 4;
 std::span<const ShownField> ResultFields(MotorKind kind);
 // The ten motor fields in the order of MotorKeys(kind), which gives their keys (left empty here).
 std::span<const ShownField> MotorFields(MotorKind kind);
-// "Calculated Motor Value For Application".
+// "Calculated Motor Value For Application": today's five, then the three of the checks.
 std::span<const ShownField> ApplicationFields(MotorKind kind);
 // The fields of ApplicationFields whose ids differ between the pages.
 inline constexpr std::size_t kSafetyRmsField = 0;
 inline constexpr std::size_t kSafetyPeakField = 1;
+// Application values the window leaves out: the regeneration's peak and mean power.
+std::span<const ShownField> ApplicationDetailFields();
+// Bus Voltage and Ambient Temperature, the same on both pages.
+std::span<const CheckEntry> CheckEntries();
 
 }  // namespace zolt

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/InterfaceTexts.h"
+#include "check/Regeneration.h"
 #include "controls/ControlIds.h"
 #include "database/CatalogueFolder.h"
 #include "database/DatabasePath.h"
@@ -32,6 +33,10 @@ constexpr int kInitialSafetyFactor = 3;  // "30%"
 
 constexpr std::uint32_t kCurveBlue = 0x00FF0000;
 constexpr std::int32_t kCurveWidth = 2;
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
 
 void DrawCurve(GraphControl* graph, const CurveData& curve) {
   if (graph == nullptr) return;
@@ -84,6 +89,10 @@ void SizingPage::ResetToStart() {
     controls_.SetWarning(row.entry, "");
     controls_.SetText(row.calculated, "");
   }
+  for (const CheckEntry& check : CheckEntries()) {
+    controls_.SetText(check.entry, "");
+    controls_.SetWarning(check.entry, "");
+  }
   for (const ShownField& result : ResultFields(layout_.kind)) controls_.SetText(result.field, "");
   for (const ShownField& motor : MotorFields(layout_.kind)) controls_.SetText(motor.field, "");
   ClearApplicationValues();
@@ -130,8 +139,14 @@ void SizingPage::OnReturnMoveClicked() {
   MarkMotorStale(true);
 }
 
+void SizingPage::OnCheckEntryChanged(ControlId entry) {
+  MarkMotorStale(true);  // the profile does not read the checks' entries
+  ShowEntryWarning(entry);
+}
+
 void SizingPage::RefreshEntryWarnings() {
   for (const ConditionRow& row : ConditionRows(layout_.kind)) ShowEntryWarning(row.entry);
+  for (const CheckEntry& check : CheckEntries()) ShowEntryWarning(check.entry);
 }
 
 void SizingPage::ShowEntryWarning(ControlId entry) {
@@ -212,7 +227,7 @@ void SizingPage::WriteResult(ControlId field, double value) {
 }
 
 void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, double& safetyRms,
-                                       double& safetyPeak) {
+                                       double& safetyPeak, MotionCycle* cycle) {
   const auto toRadians = [&](double value) {
     return layout_.degrees ? value * kPiForDegrees / 180.0 : value;
   };
@@ -301,12 +316,14 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   }
   if (hasIncline && incline == 0.0) controls_.SetText(ids::kInclineEntry, "0");
 
+  MotionCycle motionCycle = BuildMotionCycle(profile, motion, M, Ff, Fo);
   if (motion.IsDefault()) {
     PlotMotionProfile(profile, shownVelocity, M, Ff, Fo, safetyFactor, safetyPeak);
   } else {
-    PlotMotionCycle(BuildMotionCycle(profile, motion, M, Ff, Fo), safetyFactor, toDegrees);
+    PlotMotionCycle(motionCycle, safetyFactor, toDegrees);
   }
   MarkProfileStale(false);
+  if (cycle != nullptr) *cycle = std::move(motionCycle);
 }
 
 void SizingPage::PlotMotionProfile(const MoveProfile& profile, double v, double M, double Ff,
@@ -381,30 +398,60 @@ void SizingPage::ShowMotorValues(const MotorRecord& motor) {
 void SizingPage::ClearApplicationValues() {
   for (const ShownField& shown : ApplicationFields(layout_.kind))
     controls_.SetText(shown.field, "");
+  for (const ShownField& shown : ApplicationDetailFields()) controls_.SetText(shown.field, "");
 }
 
-void SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms,
-                                       double safetyPeak) {
+CheckConditions SizingPage::ReadCheckConditions() const {
+  CheckConditions conditions;
+  conditions.busVoltage = ReadEntry(ids::kBusVoltageEntry);
+  // 0 °C is an ambient like any other; only a blank entry leaves the check off.
+  if (!IsBlank(controls_.Text(ids::kAmbientEntry)))
+    conditions.ambient = ReadEntry(ids::kAmbientEntry);
+  return conditions;
+}
+
+ApplicationValues SizingPage::ComputeApplicationValues(const MotorRecord& motor, double safetyRms,
+                                                       double safetyPeak) const {
   // The velocity as the Calculated field shows it, rounded to three decimals; a velocity shown
   // as "nan" or "inf" gives a bus voltage of the same kind, not one computed with 0.
   const double v = ReadShownNumber(controls_.Text(ids::kMaxVelocityCalculated));
-  MotorConstants constants;
-  constants.forceConstant = motor.forceConstant;
-  constants.backEmfConstant = motor.backEmfConstant;
-  constants.resistance = motor.resistance;
-  constants.inductance = motor.inductance;
-  constants.cycleLengthMm = motor.cycleLengthOrPoles;
-  constants.poleNumber = motor.cycleLengthOrPoles;
-  const ApplicationValues values =
-      layout_.kind == MotorKind::Linear
-          ? ComputeLinearApplicationValues(safetyRms, safetyPeak, constants, v)
-          : ComputeRotaryApplicationValues(safetyRms, safetyPeak, constants, v);
+  const MotorConstants constants = MotorConstantsOf(motor);
+  return layout_.kind == MotorKind::Linear
+             ? ComputeLinearApplicationValues(safetyRms, safetyPeak, constants, v)
+             : ComputeRotaryApplicationValues(safetyRms, safetyPeak, constants, v);
+}
+
+MotorCheckResults SizingPage::ShowApplicationValues(const MotorRecord& motor, double safetyRms,
+                                                    double safetyPeak, const MotionCycle& cycle,
+                                                    double safetyFactor) {
+  const ApplicationValues values = ComputeApplicationValues(motor, safetyRms, safetyPeak);
   WriteResult(layout_.safetyRms.field, values.safetyRms);
   WriteResult(layout_.safetyPeak.field, values.safetyPeak);
   WriteResult(ids::kAppContinuousCurrent, values.continuousCurrent);
   WriteResult(ids::kAppPeakCurrent, values.peakCurrent);
   WriteResult(ids::kBusVoltage, values.busVoltage);
+  const MotorCheckResults checks =
+      RunMotorChecks(cycle, safetyFactor, motor, values.busVoltage, ReadCheckConditions());
+  WriteOptionalResult(ids::kVoltageUse, checks.voltageUse);
+  WriteOptionalResult(ids::kWindingTemperature, checks.windingTemperature);
+  const Regeneration regeneration =
+      ComputeRegeneration(cycle, safetyFactor, motor.resistance, motor.forceConstant);
+  WriteResult(ids::kRegenEnergy, regeneration.energy);
+  WriteResult(ids::kRegenPeakPower, regeneration.peakPower);
+  WriteResult(ids::kRegenMeanPower, regeneration.meanPower);
   MarkMotorStale(false);
+  return checks;
+}
+
+bool SizingPage::PassesChecks(const MotorRecord& motor, double safetyRms, double safetyPeak,
+                              const MotionCycle& cycle, double safetyFactor,
+                              const CheckConditions& conditions) const {
+  const double required = ComputeApplicationValues(motor, safetyRms, safetyPeak).busVoltage;
+  return RunMotorChecks(cycle, safetyFactor, motor, required, conditions).passes;
+}
+
+void SizingPage::WriteOptionalResult(ControlId field, const std::optional<double>& value) {
+  controls_.SetText(field, value ? FormatFixed3(*value) : "");
 }
 
 void SizingPage::OnSelchangeSelectedMotor() {
@@ -424,9 +471,11 @@ void SizingPage::OnSelchangeSuitableMotor() {
   ShowMotorValues(motor);
   double safetyRms = 0.0;
   double safetyPeak = 0.0;
-  RunProfileCalculation(motor.movingLoad, SelectedSafetyFactor(), safetyRms, safetyPeak);
+  MotionCycle cycle;
+  const double safetyFactor = SelectedSafetyFactor();
+  RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak, &cycle);
   if (safetyRms == 0.0) return;
-  ShowApplicationValues(motor, safetyRms, safetyPeak);
+  ShowApplicationValues(motor, safetyRms, safetyPeak, cycle, safetyFactor);
 }
 
 void SizingPage::OnCalculateMotor() {
@@ -451,15 +500,17 @@ void SizingPage::SingleMotorCheck(const std::string& name, double safetyFactor) 
   const MotorRecord motor = ReadMotor(name);
   double safetyRms = 0.0;
   double safetyPeak = 0.0;
-  RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak);
+  MotionCycle cycle;
+  RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak, &cycle);
   if (safetyRms == 0.0) return;
-  ShowApplicationValues(motor, safetyRms, safetyPeak);
+  const MotorCheckResults checks =
+      ShowApplicationValues(motor, safetyRms, safetyPeak, cycle, safetyFactor);
 
   // The ratings are the texts the motor fields show now, which may be another motor's.
   const double continuous = ReadEntry(ids::kContinuousRating);
   const double peak = ReadEntry(ids::kPeakRating);
   controls_.ClearList(ids::kSuitableMotors);
-  if (continuous >= safetyRms && peak >= safetyPeak) {
+  if (continuous >= safetyRms && peak >= safetyPeak && checks.passes) {
     controls_.AddListEntry(ids::kSuitableMotors, name);
     controls_.SelectListEntry(ids::kSuitableMotors, 0);
     return;
@@ -474,15 +525,19 @@ void SizingPage::FamilySearch(double safetyFactor) {
   std::vector<std::string> motors;
   if (!ReadList(family, motors)) return;
 
+  const CheckConditions conditions = ReadCheckConditions();
   controls_.ClearList(ids::kSuitableMotors);
   const CatalogueFolder catalogue(databaseFolder_);  // walked once for thousands of motor files
   for (const std::string& name : motors) {
     const MotorRecord motor = ReadMotor(catalogue, name);
     double safetyRms = 0.0;
     double safetyPeak = 0.0;
-    RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak);
+    MotionCycle cycle;
+    RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak, &cycle);
     if (safetyRms == 0.0) return;  // the calculation has shown why; what was found stays listed
-    if (motor.continuousRating >= safetyRms && motor.peakRating >= safetyPeak) {
+    if (motor.continuousRating >= safetyRms && motor.peakRating >= safetyPeak &&
+        (!conditions.Active() ||
+         PassesChecks(motor, safetyRms, safetyPeak, cycle, safetyFactor, conditions))) {
       controls_.AddListEntry(ids::kSuitableMotors, name);
     }
   }

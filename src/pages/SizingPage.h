@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/MessageTable.h"
+#include "check/MotorChecks.h"
 #include "controls/PageControls.h"
 #include "database/CatalogueFolder.h"
 #include "database/MotorKind.h"
@@ -49,6 +50,8 @@ class SizingPage {
   void OnEntryChanged(ControlId entry);
   // The "Return Move" box: a new cycle, so every result is out of date.
   void OnReturnMoveClicked();
+  // The same for Bus Voltage and Ambient Temperature, which only the motor results read.
+  void OnCheckEntryChanged(ControlId entry);
   // After a language switch: every entry's warning in the language now shown.
   void RefreshEntryWarnings();
 
@@ -56,8 +59,10 @@ class SizingPage {
   // The one page-level calculation. On success writes every result field, redraws both plots
   // and stores the safety RMS and peak loads; on failure shows one message and changes nothing,
   // the outputs included. extraLoad is a mass (kg) or inertia (kg-m^2) added to the payload.
+  // When asked, cycle receives the motion with that load (profile in radians on the rotary
+  // page), for the motor checks.
   void RunProfileCalculation(double extraLoad, double safetyFactor, double& safetyRms,
-                             double& safetyPeak);
+                             double& safetyPeak, MotionCycle* cycle = nullptr);
 
   void OnSelchangeMotorFamily();
   void OnSelchangeSelectedMotor();
@@ -77,7 +82,20 @@ class SizingPage {
   MotorRecord ReadMotor(const std::string& name) const;
   MotorRecord ReadMotor(const CatalogueFolder& catalogue, const std::string& name) const;
   void ShowMotorValues(const MotorRecord& motor);
-  void ShowApplicationValues(const MotorRecord& motor, double safetyRms, double safetyPeak);
+  // The Bus Voltage and Ambient Temperature entries; a blank ambient switches its check off.
+  CheckConditions ReadCheckConditions() const;
+  // Reads the velocity from the Calculated field, as the page shows it.
+  ApplicationValues ComputeApplicationValues(const MotorRecord& motor, double safetyRms,
+                                             double safetyPeak) const;
+  // Writes the application fields and returns the outcome of the active checks.
+  MotorCheckResults ShowApplicationValues(const MotorRecord& motor, double safetyRms,
+                                          double safetyPeak, const MotionCycle& cycle,
+                                          double safetyFactor);
+  // The active checks alone, for a family search.
+  bool PassesChecks(const MotorRecord& motor, double safetyRms, double safetyPeak,
+                    const MotionCycle& cycle, double safetyFactor,
+                    const CheckConditions& conditions) const;
+  void WriteOptionalResult(ControlId field, const std::optional<double>& value);
   // The plain move as it has always been drawn; any other motion from its cycle.
   void PlotMotionProfile(const MoveProfile& profile, double v, double M, double Ff, double Fo,
                          double safetyFactor, double Ps);

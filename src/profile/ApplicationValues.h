@@ -21,6 +21,22 @@ struct ApplicationValues {
   double busVoltage = 0.0;
 };
 
+// The two speed-dependent parts of the bus-voltage model at one velocity: the phase impedance
+// Z(v) in ohm and the back-EMF term (Ke/√2)·v in V. Both the required bus voltage and the force
+// a bus can drive at a speed are built from them.
+struct PhaseVoltageModel {
+  double impedance = 0.0;
+  double backEmf = 0.0;
+};
+
+// v in m/s. A zero cycle length gives a non-finite impedance.
+PhaseVoltageModel LinearPhaseVoltageModel(const MotorConstants& motor, double v);
+// v in deg/s; the back EMF constant is per rad/s.
+PhaseVoltageModel RotaryPhaseVoltageModel(const MotorConstants& motor, double v);
+
+// The bus voltage that drives the peak current Ipk against the model: (√2·Ipk)·(0.75·Z) + back EMF.
+double RequiredBusVoltage(double peakCurrent, const PhaseVoltageModel& model);
+
 // v is the maximum velocity in m/s. The bus voltage covers the drop over the phase impedance at
 // the peak current plus the back EMF at v. A zero force constant or cycle length gives
 // non-finite values, which are shown as such.

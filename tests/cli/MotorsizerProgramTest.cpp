@@ -153,6 +153,57 @@ TEST(MotorsizerMotorTest, FamilySearchListsTheSuitableMotors) {
       << run.out;
 }
 
+// Two motors of the worked example's M1 (2 kg coil, R = 2, Kf = 20) with thermal keys: Cool
+// reaches 100.402 °C at a 50 °C ambient, Hot fails its 80 °C limit there.
+TEST(MotorsizerMotorTest, BusVoltageAndAmbientAddTheirChecks) {
+  const testing::ScratchFolder db;
+  const std::string motor =
+      "[Motor_Parameters]\nContinuous_Force=30\nPeak_Force=100\nContinuous_Current=1.5\nPeak_Current=5\n"
+      "Inductance=10\nResistance=2\nForce_Constant=20\nBack_EMF_Constant=16\nCoil_Weight=2\nCoil_Length=120\n"
+      "Electrical_Cycle_Length=60\nThermal_Resistance=5\n";
+  db.Write("LinearMotorFamily.dat", "Other\nChecked\n");
+  db.Write("Checked.dat", "Cool\nHot\n");
+  db.Write("Cool.mtr", motor);
+  db.Write("Hot.mtr", motor + "Max_Winding_Temperature=80\n");
+  // Braking from 1 m/s with 1.3·19 N less 9.151 W of copper loss: 2.447 J in the first 0.315 s,
+  // 15.549 W at its start, 1.223 W over the 2 s cycle.
+  const std::string regeneration =
+      R"("regen_energy": "2.447", "regen_peak_power": "15.549", "regen_mean_power": "1.223")";
+  const std::string notSuitable = "The Selected Motor is NOT suitable for the application！";
+  const struct {
+    const char* name;
+    Args extra;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {"no checks: today's list",
+       {},
+       {R"("messages": [])", R"("suitable_motors": ["Cool", "Hot"])",
+        R"("voltage_use": "", "winding_temperature": "", )" + regeneration}},
+      {"a 50 °C cabinet",
+       {"--ambient", "50"},
+       {R"("suitable_motors": ["Cool"])", R"("winding_temperature": "100.402")"}},
+      {"a 12 V bus for a motor that needs 15.827 V",
+       {"--motor", "Cool", "--bus-voltage", "12"},
+       {"\"messages\": [\"" + notSuitable + "\"]", R"("suitable_motors": [])",
+        R"("voltage_use": "131.895")"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Args args = WorkedMove({"motor", "--database", db.Path()});
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const ProgramRun run = RunMotorsizer(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const std::string& part : c.parts)
+      EXPECT_TRUE(Has(run.out, part)) << part << "\n" << run.out;
+  }
+  // The profile alone computes no motor values, and the checks' entries belong to the motor.
+  const ProgramRun profile = RunMotorsizer(WorkedMove({"profile"}));
+  EXPECT_TRUE(
+      Has(profile.out, R"("regen_energy": "", "regen_peak_power": "", "regen_mean_power": "")"))
+      << profile.out;
+  EXPECT_EQ(RunMotorsizer(WorkedMove({"profile", "--ambient", "40"})).status, 2);
+}
+
 TEST(MotorsizerMotorTest, NamedMotorThatFailsStillRuns) {
   const ProgramRun run = RunMotorsizer(
       WorkedMove({"motor", "--database", kFixture, "--family", "F2", "--motor", "M2"}));
@@ -374,9 +425,15 @@ TEST(MotorsizerCatalogTest, CheckNamesEveryFault) {
   db.Write("LinearMotorFamily.dat",
            "Good\r\nGood\r\nShared\r\n../Outside\r\nDDR-Family\r\nBad\xFF\r\n");
   db.Write("DDR-Family.dat", "Shared\n");
-  db.Write("Good.dat", "A\n\nA\nB \nNoKey\nText\nMissing\nNoSection\n");
+  db.Write("Good.dat", "A\n\nA\nB \nNoKey\nText\nMissing\nNoSection\nThermal\n");
   db.Write("Shared.dat", "");
-  db.Write("A.mtr", fullLinear);
+  db.Write(
+      "A.mtr",
+      fullLinear +
+          "Thermal_Resistance=0.5\nThermal_Time_Constant=600\nMax_Winding_Temperature=1.3e2\n");
+  db.Write("Thermal.mtr",
+           fullLinear +
+               "Thermal_Resistance=abc\nThermal_Time_Constant=-60\nMax_Winding_Temperature=0\n");
   db.Write("B .mtr", fullLinear);
   std::string noKey = fullLinear;
   noKey.erase(noKey.find("Inductance=10\n"), 14);
@@ -403,6 +460,9 @@ TEST(MotorsizerCatalogTest, CheckNamesEveryFault) {
            "Text.mtr: Coil_Length = \"1,5\" is not a plain number (it computes as 1)",
            "Good.dat line 7: the motor file Missing.mtr is missing",
            "NoSection.mtr has no [Motor_Parameters] section",
+           "Thermal.mtr: Thermal_Resistance = \"abc\" is not a positive number",
+           "Thermal.mtr: Thermal_Time_Constant = \"-60\" is not a positive number",
+           "Thermal.mtr: Max_Winding_Temperature = \"0\" is not a positive number",
        }) {
     EXPECT_TRUE(Has(run.out, std::string("problem: ") + problem) || Has(run.out, problem))
         << problem << "\n"

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/MotorChecks.h"
 #include "database/DatabasePath.h"
 #include "database/ListFile.h"
 #include "database/MotorRecord.h"
@@ -92,6 +93,37 @@ TEST(CatalogueTest, EveryListedMotorHasACompleteConsistentFile) {
           EXPECT_EQ(static_cast<int>(record.cycleLengthOrPoles) % 2, 0)
               << motor << ": poles pair up";
         }
+      }
+    }
+  }
+}
+
+// Each motor's continuous rating is its thermal limit at 25 °C: a cycle at exactly that RMS load
+// brings the winding to Max_Winding_Temperature, and half a kelvin more ambient fails it. The
+// thermal time constants grow with the motor, from tens of seconds to tens of minutes.
+TEST(CatalogueTest, ContinuousRatingIsTheThermalLimitAt25Degrees) {
+  for (const KindCase& kind : kKinds) {
+    for (const std::string& family : ReadList(kind.familyList)) {
+      double previousTimeConstant = 0;
+      for (const std::string& motor : ReadList(family)) {
+        SCOPED_TRACE(motor);
+        const MotorRecord record =
+            ReadMotorRecord(DatabasePath(kCatalogue, motor, kMotorExtension), kind.kind);
+        ASSERT_GT(record.thermalResistance, 0.0);
+        EXPECT_GE(record.maxWindingTemperature, 100.0);
+        EXPECT_GT(record.thermalTimeConstant, previousTimeConstant);
+        EXPECT_GE(record.thermalTimeConstant, 10.0);
+        EXPECT_LE(record.thermalTimeConstant, 3600.0);
+        previousTimeConstant = record.thermalTimeConstant;
+
+        // Rated force at 1.3 times the safety factor: the safety RMS is the rating.
+        MotionCycle rated;
+        rated.phases.push_back({1.0, 0, 0, 0, 0, record.continuousRating / 1.3});
+        const MotorCheckResults at25 = RunMotorChecks(rated, 1.3, record, 0.0, {0.0, 25.0});
+        ASSERT_TRUE(at25.windingTemperature.has_value());
+        EXPECT_NEAR(*at25.windingTemperature, record.maxWindingTemperature, 1e-3);
+        EXPECT_TRUE(RunMotorChecks(rated, 1.3 * 0.9999, record, 0.0, {0.0, 25.0}).passes);
+        EXPECT_FALSE(RunMotorChecks(rated, 1.3, record, 0.0, {0.0, 25.5}).passes);
       }
     }
   }

@@ -82,5 +82,35 @@ TEST(DatabaseMotorRecordTest, BlanksAroundAListedNameArePartOfTheFileName) {
   EXPECT_EQ(record.continuousRating, 5.0);
 }
 
+TEST(DatabaseMotorRecordTest, OptionalThermalKeys) {
+  const testing::ScratchFolder folder;
+  const std::string head = "[Motor_Parameters]\nPeak_Current=8.5\n";
+  const struct {
+    const char* name;
+    std::string body;
+    double thermalResistance, timeConstant, maxWinding;
+  } cases[] = {
+      {"absent: zeros, as an older motor file", "", 0, 0, 0},
+      {"all three, either kind of case",
+       "thermal_resistance=0.42\nThermal_Time_Constant = 900 \nMAX_WINDING_TEMPERATURE=\"155\"\n",
+       0.42, 900, 155},
+      {"not positive or not a number counts as absent",
+       "Thermal_Resistance=abc\nThermal_Time_Constant=-5\nMax_Winding_Temperature=1e999\n", 0, 0,
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("M.mtr", head + c.body);
+    for (const MotorKind kind : {MotorKind::Linear, MotorKind::Rotary}) {
+      const MotorRecord record =
+          ReadMotorRecord(DatabasePath(folder.Path(), "M", kMotorExtension), kind);
+      EXPECT_EQ(record.peakCurrent, 8.5);
+      EXPECT_EQ(record.thermalResistance, c.thermalResistance);
+      EXPECT_EQ(record.thermalTimeConstant, c.timeConstant);
+      EXPECT_EQ(record.maxWindingTemperature, c.maxWinding);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zolt

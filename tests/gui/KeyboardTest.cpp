@@ -143,7 +143,8 @@ class KeyboardTest : public QObject {
   void tabFollowsTheReadingOrder_data() {
     QTest::addColumn<bool>("rotary");
     QTest::addColumn<QStringList>("expected");
-    const QStringList motorGroup = NamesOf({"1051", "1023", "1068", "1073", "1071", "1075"});
+    const QStringList motorGroup =
+        NamesOf({"1051", "1023", "1068", "1073", "1071", "1221", "1223", "1075"});
     QTest::newRow("linear page") << false
                                  << QStringList{"languageButton"} +
                                         NamesOf({"1003", "1247", "1006", "1007", "1008", "1009",

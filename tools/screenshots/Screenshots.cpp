@@ -68,6 +68,7 @@ int main(int argc, char* argv[]) {
   window.resize(std::max(window.width(), 1400), window.height());
   window.show();
 
+  // A sample move, with the drive's bus and the cabinet's temperature so the checks show.
   QTimer::singleShot(300, [&] {
     zolt::WidgetControls& page = window.LinearPageDialog().Controls();
     namespace id = zolt::ids;
@@ -75,7 +76,8 @@ int main(int argc, char* argv[]) {
         {id::kMaxVelocityEntry, "1.5"},    {id::kMaxAccelerationEntry, "10"},
         {id::kTravelDistanceEntry, "0.6"}, {id::kPayloadMassEntry, "12"},
         {id::kDwellTimeEntry, "0.3"},      {id::kFrictionEntry, "8"},
-        {id::kOpposingEntry, "0"}};
+        {id::kOpposingEntry, "0"},         {id::kBusVoltageEntry, "325"},
+        {id::kAmbientEntry, "40"}};
     for (const auto& [field, text] : move)
       page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
     page.WidgetAs<QAbstractButton>(id::kCalculateProfile)->click();
