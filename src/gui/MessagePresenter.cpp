@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,12 @@ QString MessageBoxPresenter::ChooseFileToSave(QWidget* owner, const QString& fil
   QFileDialog dialog(owner, QString(), suggested, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
+  // Where the filter offers several types, a name typed without a suffix gets the chosen one's.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& type) {
+    const QRegularExpressionMatch pattern =
+        QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(type);
+    if (pattern.hasMatch()) dialog.setDefaultSuffix(pattern.captured(1));
+  });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }

@@ -17,8 +17,9 @@ class MessagePresenter {
   virtual void Show(QWidget* owner, const QString& text) = 0;
   // Save, Discard or Cancel, before unsaved changes would be lost.
   virtual UnsavedChoice AskToSave(QWidget* owner, const QString& question) = 0;
-  // The file to open, or to save to (a name without a suffix gets `suffix`); empty when the
-  // user cancels.
+  // The file to open, or to save to (a name without a suffix gets `suffix`, or the suffix of
+  // the type chosen among several the filter offers, "PNG (*.png);;SVG (*.svg)"); empty when
+  // the user cancels.
   virtual QString ChooseFileToOpen(QWidget* owner, const QString& filter) = 0;
   virtual QString ChooseFileToSave(QWidget* owner, const QString& filter, const QString& suffix,
                                    const QString& suggested) = 0;

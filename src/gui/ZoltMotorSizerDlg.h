@@ -11,7 +11,6 @@
 #include "gui/MainMenu.h"
 #include "gui/MessagePresenter.h"
 #include "gui/QtOwnTexts.h"
-#include "gui/SaveFileChooser.h"
 #include "pages/ComparisonFanOut.h"
 #include "plot/GraphWidgetFactory.h"
 
@@ -50,8 +49,6 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   // File -> "Export Report…" and "Export Plots…", for the page in front.
   void OnExportReport();
   void OnExportPlots();
-  // Where the exports ask for a file name; the window's own file dialog until then.
-  void SetSaveFileChooser(SaveFileChooser& chooser) { chooser_ = &chooser; }
   DlgSizingPage& PageInFront();
 
   // MainWindowControls
@@ -79,8 +76,6 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
 
   GraphWidgetFactory& graphs_;
   MessagePresenter& presenter_;
-  DialogSaveFileChooser dialogChooser_;
-  SaveFileChooser* chooser_ = &dialogChooser_;
   // What each page's last "Calculate Motor" evaluated, for the report.
   ComparisonCollector linearComparison_;
   ComparisonCollector rotaryComparison_;

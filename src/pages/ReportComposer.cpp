@@ -83,6 +83,11 @@ class Composer {
       const std::string choice = page_.Text(list);
       rows.push_back({Label(label), choice.empty() ? kBlank : choice, ""});
     }
+    // The checks' entries are off while blank; any number, 0 °C as well, is a condition.
+    for (const CheckEntry& check : CheckEntries()) {
+      const std::string entry = page_.Text(check.entry);
+      if (!entry.empty()) rows.push_back({Label(check.label), entry, std::string(check.unit)});
+    }
     Values(std::move(rows));
   }
 

@@ -48,10 +48,13 @@ std::string Say(ReportText text, InterfaceLanguage language) {
   return ReportTextOf(text, language);
 }
 
+// A motion entry counts when it changes the motion, a check entry when it is not blank: 0 °C
+// is an ambient temperature.
 TEST(ReportComposerTest, InputsNameEveryEntryAndTheMotionEntriesOnlyWhenSet) {
   MemoryPage linear(MotorKind::Linear, ZOLT_FIXTURES_DIR "/pages/Database");
   linear.EnterWorkedLinearMove();
   linear.controls.SetText(id::kSCurveEntry, "20");
+  linear.controls.SetText(id::kAmbientEntry, "0");
   linear.controls.SetChecked(id::kReturnMove, true);
   linear.page.OnReturnMoveClicked();
   linear.page.OnCalculateProfile();
@@ -66,10 +69,12 @@ TEST(ReportComposerTest, InputsNameEveryEntryAndTheMotionEntriesOnlyWhenSet) {
                                          {"Max Velocity", "1", "m/s"},
                                          {"Travel Time", "0", "s"},
                                          {"S-Curve", "20", "%"},
-                                         {"Safety Factor", "30%", ""}}) {
+                                         {"Safety Factor", "30%", ""},
+                                         {"Ambient Temperature", "0", "°C"}}) {
     EXPECT_TRUE(HasRow(inputs, row)) << row[0];
   }
   EXPECT_FALSE(HasLabel(inputs, "Incline Angle"));
+  EXPECT_FALSE(HasLabel(inputs, "Bus Voltage"));
   const std::vector<Row> results = ValuesUnder(report, "Calculated Result (Payload Only)");
   EXPECT_TRUE(HasRow(results, {"Required RMS Force", linear.controls.Text(id::kRequiredRms), "N"}));
   EXPECT_TRUE(HasRow(results, {"Jerk", linear.controls.Text(id::kJerk), "m/s/s/s"}));

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QXYSeries>
 
+#include "app/ComparisonTexts.h"
 #include "app/ReportTexts.h"
 #include "controls/ControlIds.h"
 #include "database/DatabasePath.h"
@@ -31,17 +32,6 @@ namespace {
 namespace id = ids;
 using testing::ClickThroughWindow;
 using testing::TypeThroughWindow;
-
-// Answers the file dialog with a set name and counts the questions.
-class AnsweringChooser final : public SaveFileChooser {
- public:
-  QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QStringList&) override {
-    ++asked;
-    return answer;
-  }
-  QString answer;
-  int asked = 0;
-};
 
 // The PDF's text as pdftotext reads it, one space for each run of white space, so that a value
 // that wraps inside its cell still reads as one.
@@ -72,17 +62,18 @@ class ReportExportTest : public testing::MainWindowFixture {
 
  private:
   QTemporaryDir folder_;
-  AnsweringChooser chooser_;
 
   QString Shown(ControlId control) { return QString::fromStdString(Linear().Text(control)); }
 
-  // A move with an S-curve, a family search, and the first suitable motor shown.
+  // A move with an S-curve and both checks, a family search, and the first suitable motor
+  // shown.
   void SizeTheWorkedMove() {
     const std::pair<ControlId, const char*> move[] = {
         {id::kMaxVelocityEntry, "1.5"},    {id::kMaxAccelerationEntry, "10"},
         {id::kTravelDistanceEntry, "0.6"}, {id::kPayloadMassEntry, "12"},
         {id::kDwellTimeEntry, "0.3"},      {id::kFrictionEntry, "8"},
-        {id::kSCurveEntry, "25"}};
+        {id::kSCurveEntry, "25"},          {id::kBusVoltageEntry, "300"},
+        {id::kAmbientEntry, "40"}};
     for (const auto& [field, text] : move) {
       TypeThroughWindow(Linear(), field, QString::fromLatin1(text));
     }
@@ -92,7 +83,7 @@ class ReportExportTest : public testing::MainWindowFixture {
   }
 
   void Trigger(MenuItem item, const QString& answer) {
-    chooser_.answer = answer;
+    presenter_.fileToChoose = answer;
     window_->Menu().Action(item)->trigger();
   }
 
@@ -101,11 +92,7 @@ class ReportExportTest : public testing::MainWindowFixture {
     LoadPlotModule();
     QVERIFY(folder_.isValid());
   }
-  void init() {
-    OpenWindow(DefaultDatabaseFolder());
-    window_->SetSaveFileChooser(chooser_);
-    chooser_.asked = 0;
-  }
+  void init() { OpenWindow(DefaultDatabaseFolder()); }
   void cleanup() { window_.reset(); }
 
   void reportHoldsWhatThePageShows_data() {
@@ -122,7 +109,6 @@ class ReportExportTest : public testing::MainWindowFixture {
     const QString path = folder_.filePath(chinese ? "zh.pdf" : "en.pdf");
     Trigger(MenuItem::ExportReport, path);
     QCOMPARE(presenter_.messages, QStringList{});
-    QCOMPARE(chooser_.asked, 1);
     const QString text = PdfText(path);
     QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) must read the report");
 
@@ -132,6 +118,7 @@ class ReportExportTest : public testing::MainWindowFixture {
     QVERIFY(text.contains(QString::fromUtf8(ReportTextOf(ReportText::Assumptions, language))));
     QStringList missing;
     const auto expect = [&](ControlId label, ControlId value, std::string_view unit) {
+      if (Shown(value).isEmpty()) return;  // a blank field is left out
       const QString line = Shown(label) + " " + Shown(value) + " " + QString::fromUtf8(unit);
       if (!text.contains(line.simplified())) missing << line;
     };
@@ -145,7 +132,23 @@ class ReportExportTest : public testing::MainWindowFixture {
         expect(field.label, field.field, field.unit);
       }
     }
+    for (const CheckEntry& check : CheckEntries()) expect(check.label, check.entry, check.unit);
+    QVERIFY(!Shown(id::kVoltageUse).isEmpty() && !Shown(id::kWindingTemperature).isEmpty());
     expect(id::kSuitableMotorsLabel, id::kSuitableMotors, "");
+    // The comparison: its headings, and a row for every motor of the family searched.
+    for (const ComparisonColumn column :
+         {ComparisonColumn::Motor, ComparisonColumn::RmsUse, ComparisonColumn::Failed}) {
+      // A narrow column wraps its heading: the words may come apart.
+      const QString heading = QString::fromStdString(ComparisonHeading(column, language, false));
+      if (!QString(text).remove(' ').contains(QString(heading).remove(' '))) missing << heading;
+    }
+    const std::string family = Linear().Text(id::kMotorFamily);
+    for (int i = 0; i < Linear().ListCount(id::kSelectedMotor); ++i) {
+      const QString motor = QString::fromStdString(Linear().ListEntry(id::kSelectedMotor, i));
+      if (motor == "--Any--") continue;
+      const QString row = motor + " " + QString::fromStdString(family);
+      if (!text.contains(row)) missing << row;
+    }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(" | ")));
     QVERIFY(!text.contains(Shown(id::kInclineLabel)));
   }
@@ -193,13 +196,12 @@ class ReportExportTest : public testing::MainWindowFixture {
     QCOMPARE(image.size(), QSize(kPlotExportWidth, kPlotExportHeight));
   }
 
-  // Before "Calculate Profile" there is nothing to report: one message, and no file is asked
-  // for.
+  // Before "Calculate Profile" there is nothing to report: one message, and no file is
+  // written.
   void nothingSolvedNothingExported() {
     for (const MenuItem item : {MenuItem::ExportReport, MenuItem::ExportPlots}) {
       presenter_.messages.clear();
       Trigger(item, folder_.filePath("never.pdf"));
-      QCOMPARE(chooser_.asked, 0);
       QCOMPARE(
           presenter_.messages,
           QStringList{QString::fromStdString(window_->Messages()[MessageSlot::NothingToExport])});

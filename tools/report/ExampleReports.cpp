@@ -15,19 +15,28 @@
 #include "database/DatabasePath.h"
 #include "database/ProgramFolder.h"
 #include "gui/MessagePresenter.h"
-#include "gui/SaveFileChooser.h"
 #include "gui/ZoltMotorSizerDlg.h"
 #include "plot/GraphPluginLoader.h"
 
 namespace {
 
-// Answers the file dialog with the next report's name.
-class NamedFile final : public zolt::SaveFileChooser {
+// Says its messages on standard error and answers the file dialog with the next report's name.
+class NamedFile final : public zolt::MessagePresenter {
  public:
-  QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QStringList&) override {
+  void Show(QWidget* owner, const QString& text) override { onStderr.Show(owner, text); }
+  UnsavedChoice AskToSave(QWidget* owner, const QString& question) override {
+    return onStderr.AskToSave(owner, question);
+  }
+  QString ChooseFileToOpen(QWidget* owner, const QString& filter) override {
+    return onStderr.ChooseFileToOpen(owner, filter);
+  }
+  QString ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
     return name;
   }
   QString name;
+
+ private:
+  zolt::StderrPresenter onStderr;
 };
 
 void Settle() {
@@ -42,16 +51,14 @@ void Settle() {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QString outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  zolt::StderrPresenter presenter;
+  NamedFile chooser;
   zolt::GraphWidgetFactory* graphs =
       zolt::LoadGraphPlugin(QString::fromStdString(zolt::ProgramFolder()), nullptr);
   if (graphs == nullptr) {
     std::fprintf(stderr, "the plot module is missing\n");
     return 1;
   }
-  zolt::ZoltMotorSizerDlg window(*graphs, presenter, zolt::DefaultDatabaseFolder());
-  NamedFile chooser;
-  window.SetSaveFileChooser(chooser);
+  zolt::ZoltMotorSizerDlg window(*graphs, chooser, zolt::DefaultDatabaseFolder());
   window.show();
 
   QTimer::singleShot(300, [&] {

@@ -17,7 +17,8 @@ QString Say(const ExportScene& scene, ReportText text) {
   return ToQString(ReportTextOf(text, scene.messages.Language()));
 }
 
-// The menu entry's text as a dialog's caption: "Export &Report…" -> "Export Report".
+// The menu entry's text without its marks, "Export &Plots…" -> "Export Plots": the title of the
+// SVG drawing.
 QString CaptionOf(const ExportScene& scene, MenuItem item) {
   for (const MenuText& text : MenuTexts()) {
     if (text.item != item) continue;
@@ -56,9 +57,9 @@ void TellFailure(const ExportScene& scene, MessageSlot slot, const QString& path
 
 void ExportReport(const ExportScene& scene) {
   if (!HasSomethingToExport(scene)) return;
-  const QString path = scene.chooser.ChooseSaveFile(
-      scene.owner, CaptionOf(scene, MenuItem::ExportReport), Say(scene, ReportText::ReportFileName),
-      {Say(scene, ReportText::PdfFilter)});
+  const QString path = scene.presenter.ChooseFileToSave(
+      scene.owner, Say(scene, ReportText::PdfFilter), QStringLiteral("pdf"),
+      Say(scene, ReportText::ReportFileName));
   if (path.isEmpty()) return;
   const ReportOrigin origin{
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
@@ -73,9 +74,10 @@ void ExportReport(const ExportScene& scene) {
 
 void ExportPlots(const ExportScene& scene) {
   if (!HasSomethingToExport(scene)) return;
-  const QString path = scene.chooser.ChooseSaveFile(
-      scene.owner, CaptionOf(scene, MenuItem::ExportPlots), Say(scene, ReportText::PlotsFileName),
-      {Say(scene, ReportText::PngFilter), Say(scene, ReportText::SvgFilter)});
+  const QString path = scene.presenter.ChooseFileToSave(
+      scene.owner,
+      Say(scene, ReportText::PngFilter) + QStringLiteral(";;") + Say(scene, ReportText::SvgFilter),
+      QStringLiteral("png"), Say(scene, ReportText::PlotsFileName));
   if (path.isEmpty()) return;
   PlotFileFormat format = PlotFileFormat::Png;
   // A name with another suffix is taken as it is, and gets the image.

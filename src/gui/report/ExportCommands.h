@@ -5,7 +5,6 @@
 #include "app/MessageTable.h"
 #include "gui/DlgSizingPage.h"
 #include "gui/MessagePresenter.h"
-#include "gui/SaveFileChooser.h"
 #include "pages/ComparisonRow.h"
 #include "plot/GraphWidgetFactory.h"
 
@@ -19,8 +18,7 @@ struct ExportScene {
   QWidget* owner;
   DlgSizingPage& page;
   GraphWidgetFactory& graphs;
-  MessagePresenter& presenter;
-  SaveFileChooser& chooser;
+  MessagePresenter& presenter;   // its messages and file dialogs
   const MessageTable& messages;  // also tells the language shown
   // The motors the page's last "Calculate Motor" evaluated, in evaluation order.
   std::span<const ComparisonRow> comparison;
