@@ -64,13 +64,14 @@ int main(int argc, char* argv[]) {
   QTimer::singleShot(300, [&] {
     zolt::WidgetControls& page = window.LinearPageDialog().Controls();
     namespace id = zolt::ids;
-    // A 12 kg carriage moved 0.6 m up a 15° slope with a 25 % S-curve, searched in the tubular
-    // family.
+    // A 12 kg carriage moved 0.6 m up a 15° slope with a 25 % S-curve, on an 80 V bus in a 40 °C
+    // cabinet, searched in the tubular family.
     const std::pair<zolt::ControlId, const char*> move[] = {
         {id::kMaxVelocityEntry, "1.5"},    {id::kMaxAccelerationEntry, "10"},
         {id::kTravelDistanceEntry, "0.6"}, {id::kPayloadMassEntry, "12"},
         {id::kDwellTimeEntry, "0.3"},      {id::kFrictionEntry, "8"},
-        {id::kInclineEntry, "15"},         {id::kSCurveEntry, "25"}};
+        {id::kInclineEntry, "15"},         {id::kSCurveEntry, "25"},
+        {id::kBusVoltageEntry, "80"},      {id::kAmbientEntry, "40"}};
     for (const auto& [field, text] : move)
       page.WidgetAs<QLineEdit>(field)->setText(QString::fromLatin1(text));
     auto* family = page.WidgetAs<QComboBox>(id::kMotorFamily);

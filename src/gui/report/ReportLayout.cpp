@@ -230,23 +230,40 @@ class Layout {
     y_ += Mm(kBlockGap);
   }
 
-  // Each column as wide as its widest single-line cell wants, scaled to the page's width.
+  // Each column at least as wide as its widest word, so no word is broken, and as near to its
+  // widest cell as the page's width allows; room to spare goes to the columns in proportion.
   std::vector<double> ColumnWidths(const ReportBlock& block) const {
     const std::size_t count = block.rows.empty() ? 0 : block.rows.front().size();
-    std::vector<double> wanted(count, Mm(6.0));
+    const double padding = 2 * Mm(kPadding);
+    std::vector<double> least(count, Mm(4.0));
+    std::vector<double> wanted(count, Mm(4.0));
     const QFontMetricsF body(Font(kTablePoints), &device_);
     const QFontMetricsF header(Font(kTablePoints, true), &device_);
     for (std::size_t r = 0; r < block.rows.size(); ++r) {
       const QFontMetricsF& metrics = r == 0 ? header : body;
       for (std::size_t c = 0; c < count && c < block.rows[r].size(); ++c) {
-        const double advance = metrics.horizontalAdvance(ToQString(block.rows[r][c]));
-        // A heading may wrap onto two lines.
-        wanted[c] = std::max(wanted[c], (r == 0 ? advance / 2 : advance) + 2 * Mm(kPadding));
+        const QString cell = ToQString(block.rows[r][c]);
+        wanted[c] = std::max(wanted[c], metrics.horizontalAdvance(cell) + padding);
+        for (const QString& word : cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+          least[c] = std::max(least[c], metrics.horizontalAdvance(word) + padding);
+        }
       }
     }
-    const double total = std::accumulate(wanted.begin(), wanted.end(), 0.0);
-    for (double& width : wanted) width *= body_.width() / total;
-    return wanted;
+    const double width = body_.width();
+    const double leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
+    const double wantedTotal = std::accumulate(wanted.begin(), wanted.end(), 0.0);
+    std::vector<double> widths(count);
+    for (std::size_t c = 0; c < count; ++c) {
+      if (wantedTotal <= width) {
+        widths[c] = wanted[c] * width / wantedTotal;
+      } else if (leastTotal >= width) {
+        widths[c] = least[c] * width / leastTotal;
+      } else {
+        widths[c] =
+            least[c] + (wanted[c] - least[c]) * (width - leastTotal) / (wantedTotal - leastTotal);
+      }
+    }
+    return widths;
   }
 
   double TableRowHeight(const Row& row, const std::vector<double>& widths, bool header) const {
