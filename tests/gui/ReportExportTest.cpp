@@ -2,6 +2,7 @@
 // from the PDF with pdftotext, holds what the page shows in the language shown; the plots come
 // out as an SVG drawing of paths and as a PNG image of the size asked for; a page with nothing
 // solved and a file that cannot be written each give one message.
+#include <sys/resource.h>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXYSeries>
+#include <csignal>
 
 #include "app/ComparisonTexts.h"
 #include "app/ReportTexts.h"
@@ -142,12 +144,11 @@ class ReportExportTest : public testing::MainWindowFixture {
       const QString heading = QString::fromStdString(ComparisonHeading(column, language, false));
       if (!QString(text).remove(' ').contains(QString(heading).remove(' '))) missing << heading;
     }
-    const std::string family = Linear().Text(id::kMotorFamily);
+    // Only the table names the motors that were not chosen; the cells of a row may come out
+    // of pdftotext apart where a neighbouring cell wraps.
     for (int i = 0; i < Linear().ListCount(id::kSelectedMotor); ++i) {
       const QString motor = QString::fromStdString(Linear().ListEntry(id::kSelectedMotor, i));
-      if (motor == "--Any--") continue;
-      const QString row = motor + " " + QString::fromStdString(family);
-      if (!text.contains(row)) missing << row;
+      if (motor != "--Any--" && !text.contains(motor + " ")) missing << motor;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(" | ")));
     QVERIFY(!text.contains(Shown(id::kInclineLabel)));
@@ -247,7 +248,8 @@ class ReportExportTest : public testing::MainWindowFixture {
     QCOMPARE(found, rows);
   }
 
-  // A file that cannot be written is named in one message with the reason.
+  // A file that cannot be written is named in one message with the reason, and a file already
+  // there is replaced only by a whole new one.
   void unwritableFileSaysSo() {
     SizeTheWorkedMove();
     const QString missingFolder = folder_.filePath("no-such-folder/report.pdf");
@@ -256,6 +258,30 @@ class ReportExportTest : public testing::MainWindowFixture {
     QVERIFY(presenter_.messages.front().startsWith(
         QString::fromStdString(window_->Messages()[MessageSlot::ReportNotWritten])));
     QVERIFY(presenter_.messages.front().contains(QDir::toNativeSeparators(missingFolder)));
+
+    // A file-size limit cuts the new report short: the report already there stays whole.
+    const QString earlier = folder_.filePath("earlier.pdf");
+    {
+      QFile file(earlier);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("the earlier report");
+    }
+    rlimit unlimited{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+    std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    const rlimit small{4096, unlimited.rlim_max};
+    presenter_.messages.clear();
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    Trigger(MenuItem::ExportReport, earlier);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+    QCOMPARE(presenter_.messages.size(), 1);
+    QVERIFY(presenter_.messages.front().startsWith(
+        QString::fromStdString(window_->Messages()[MessageSlot::ReportNotWritten])));
+    QFile kept(earlier);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the earlier report"));
+    QCOMPARE(QDir(folder_.path()).entryList({"earlier.pdf*"}, QDir::Files | QDir::Hidden),
+             QStringList{"earlier.pdf"});
 
     presenter_.messages.clear();
     Trigger(MenuItem::ExportPlots, folder_.filePath("no-such-folder/plots.svg"));

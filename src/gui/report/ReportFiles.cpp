@@ -1,5 +1,6 @@
 #include "gui/report/ReportFiles.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,8 +22,27 @@ const QMarginsF kPageMarginsMm(18, 15, 18, 12);
 // texts keep their size against the plot.
 constexpr int kPlotLayoutWidth = 900;
 
-bool Fail(const QSaveFile& file, QString* error) {
-  if (error != nullptr) *error = file.errorString();
+// Replaces the file at path with bytes, all or nothing: they go to a new file beside it, which
+// is renamed over it once every byte is written. Unbuffered, so that each write says how much
+// reached the disk: a buffered QSaveFile commits a file that a full disk or a file-size limit
+// cut short as if it were whole.
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
+  QSaveFile file(path);
+  qint64 written = 0;
+  QString reason;
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    while (written < bytes.size()) {
+      const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+      if (count <= 0) break;
+      written += count;
+    }
+    if (written < bytes.size()) {
+      reason = file.errorString();  // cancelling puts its own words in place of the cause
+      file.cancelWriting();
+    }
+  }
+  if (written == bytes.size() && file.commit()) return true;
+  if (error != nullptr) *error = reason.isEmpty() ? file.errorString() : reason;
   return false;
 }
 
@@ -44,10 +64,11 @@ void PaintBothPlots(const FigurePainter& figures, QPainter& painter, const QSize
 
 bool WriteReportPdf(const ReportDocument& report, const FigurePainter& figures, const QString& path,
                     QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Fail(file, error);
+  QByteArray pdf;
   {
-    QPdfWriter writer(&file);
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      kPageMarginsMm, QPageLayout::Millimeter));
@@ -55,8 +76,7 @@ bool WriteReportPdf(const ReportDocument& report, const FigurePainter& figures, 
     writer.setCreator(ToQString(report.footer));
     LayOutReport(report, writer, figures);
   }
-  if (!file.commit()) return Fail(file, error);
-  return true;
+  return WriteWhole(path, pdf, error);
 }
 
 bool PlotFormatOfName(const QString& path, PlotFileFormat* format) {
@@ -73,11 +93,12 @@ bool PlotFormatOfName(const QString& path, PlotFileFormat* format) {
 
 bool WritePlotsFile(const FigurePainter& figures, PlotFileFormat format, const QSize& size,
                     const QString& title, const QString& path, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Fail(file, error);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   if (format == PlotFileFormat::Svg) {
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(title);
@@ -92,14 +113,9 @@ bool WritePlotsFile(const FigurePainter& figures, PlotFileFormat format, const Q
       painter.setRenderHint(QPainter::TextAntialiasing);
       PaintBothPlots(figures, painter, size);
     }
-    if (!image.save(&file, "PNG")) {
-      file.cancelWriting();
-      if (error != nullptr) *error = file.errorString();
-      return false;
-    }
+    image.save(&buffer, "PNG");
   }
-  if (!file.commit()) return Fail(file, error);
-  return true;
+  return WriteWhole(path, bytes, error);
 }
 
 }  // namespace zolt
