@@ -59,7 +59,7 @@ SizingCase CaseDocument::Capture() const {
   return now;
 }
 
-bool CaseDocument::HasUnsavedChanges() const { return Capture() != saved_; }
+bool CaseDocument::HasUnsavedChanges() const { return partlyApplied_ || Capture() != saved_; }
 
 void CaseDocument::Follow() {
   // Once the event loop turns: a list reports its change while it is still filling, and a
@@ -106,6 +106,7 @@ void CaseDocument::OnNew() {
   rotary_.Logic().ResetToStart();
   path_.clear();
   saved_ = Capture();
+  partlyApplied_ = false;
   ShowTitle();
 }
 
@@ -126,8 +127,10 @@ void CaseDocument::Open(const QString& path) {
   const std::string notApplied =
       OpenCaseOnPages(linear_.Logic(), rotary_.Logic(), opened, messages_);
   path_ = QFileInfo(path).absoluteFilePath();
-  // What could not be applied shows as an unsaved change: saving now would drop it.
-  saved_ = opened;
+  // The pages as the case left them, the "0" its calculation shows for a blank entry included;
+  // what could not be applied shows as an unsaved change, as saving now would drop it.
+  saved_ = Capture();
+  partlyApplied_ = !notApplied.empty();
   ShowTitle();
   if (!notApplied.empty()) presenter_.Show(&window_, ToQString(notApplied));
 }
@@ -159,6 +162,7 @@ bool CaseDocument::SaveTo(const QString& path) {
   }
   path_ = QFileInfo(path).absoluteFilePath();
   saved_ = now;
+  partlyApplied_ = false;
   ShowTitle();
   return true;
 }
