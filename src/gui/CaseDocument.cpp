@@ -150,11 +150,20 @@ bool CaseDocument::SaveTo(const QString& path) {
   const SizingCase now = Capture();
   const std::string text = CaseToText(now);
   // Written beside the file and renamed over it once complete: a crash leaves the old file.
+  // Unbuffered, so each write says how much reached the file: a buffered QSaveFile commits a
+  // file cut short by a full disk or a file-size limit as if it were whole.
   QSaveFile file(path);
-  const bool saved = file.open(QIODevice::WriteOnly) &&
-                     file.write(text.data(), static_cast<qint64>(text.size())) ==
-                         static_cast<qint64>(text.size()) &&
-                     file.commit();
+  qint64 written = 0;
+  const auto size = static_cast<qint64>(text.size());
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    while (written < size) {
+      const qint64 count = file.write(text.data() + written, size - written);
+      if (count <= 0) break;
+      written += count;
+    }
+    if (written < size) file.cancelWriting();
+  }
+  const bool saved = written == size && file.commit();
   if (!saved) {
     presenter_.Show(&window_, ToQString(messages_[MessageSlot::CaseNotSaved]) +
                                   QStringLiteral(" ") + file.errorString());
