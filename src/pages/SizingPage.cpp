@@ -121,11 +121,21 @@ void SizingPage::MarkProfileStale(bool stale) {
 }
 
 void SizingPage::MarkMotorStale(bool stale) {
+  // Before "Calculate Motor" has shown anything there is nothing to be out of date.
+  if (stale && !ShowsMotorResults()) return;
   for (const ShownField& motor : MotorFields(layout_.kind)) controls_.SetStale(motor.field, stale);
   for (const ShownField& value : ApplicationFields(layout_.kind))
     controls_.SetStale(value.field, stale);
   controls_.SetStale(ids::kSuitableMotors, stale);
   controls_.SetStale(ids::kMotorStaleHint, stale);
+}
+
+bool SizingPage::ShowsMotorResults() const {
+  if (controls_.ListCount(ids::kSuitableMotors) > 0) return true;
+  for (const ShownField& value : ApplicationFields(layout_.kind)) {
+    if (!controls_.Text(value.field).empty()) return true;
+  }
+  return false;
 }
 
 void SizingPage::OnEntryChanged(ControlId entry) {

@@ -585,6 +585,17 @@ TEST(SizingPageStaleTest, OnlyASuccessfulCalculationMakesOutputsCurrent) {
   EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "none");
 }
 
+// Typing before any "Calculate Motor" leaves the motor group alone: nothing there is out of date.
+TEST(SizingPageStaleTest, NoMotorResultNothingToMarkOutOfDate) {
+  PageFixture f(MotorKind::Linear);
+  f.EnterWorkedLinearMove();
+  f.page.OnCalculateProfile();
+  f.controls.SetText(id::kFrictionEntry, "6");
+  f.page.OnEntryChanged(id::kFrictionEntry);
+  EXPECT_EQ(StaleState(f.controls, kProfileOutputs), "all");
+  EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "none");
+}
+
 // The rotary payload, which the calculator writes, is an entry like the others; its Calculated
 // field is that payload itself, never marked.
 TEST(SizingPageStaleTest, RotaryPayloadChangeMarksTheRotaryOutputs) {
