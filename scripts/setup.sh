@@ -14,7 +14,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core
   poppler-utils
   xvfb xauth x11-apps imagemagick
-  dbus-daemon
+  dbus-daemon shared-mime-info
   locales
 )
 

@@ -10,6 +10,7 @@ namespace zolt {
 namespace {
 
 using nlohmann::json;
+using nlohmann::ordered_json;
 
 constexpr std::string_view kProfileTrapezoidal = "trapezoidal";
 constexpr std::string_view kProfileTriangular = "triangular";
@@ -28,13 +29,14 @@ std::string PointerToken(std::string_view key) {
   return token;
 }
 
-json PageToJson(const PageCase& page, MotorKind kind) {
-  json entries = json::object();
+// Written in the order a reader of the file expects: the format first, each page as it is laid out.
+ordered_json PageToJson(const PageCase& page, MotorKind kind) {
+  ordered_json entries = ordered_json::object();
   for (const std::string_view key : EntryKeys(kind)) {
     const auto found = page.entries.find(key);
     entries[std::string(key)] = found == page.entries.end() ? std::string() : found->second;
   }
-  return json{
+  return ordered_json{
       {"profile", page.triangular ? kProfileTriangular : kProfileTrapezoidal},
       {"preferences",
        {{"velocity", page.preferVelocity},
@@ -133,14 +135,14 @@ bool EndsTooSoon(const json::parse_error& error, std::string_view bytes) {
 }  // namespace
 
 std::string CaseToText(const SizingCase& sizingCase) {
-  const json document{
+  const ordered_json document{
       {"format", kCaseFormatName},
       {"version", kCaseFormatVersion},
       {"linear", PageToJson(sizingCase.linear, MotorKind::Linear)},
       {"rotary", PageToJson(sizingCase.rotary, MotorKind::Rotary)},
   };
   // A text that is not UTF-8 is written with replacement characters rather than refused.
-  return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  return document.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::variant<SizingCase, CaseFault> CaseFromText(std::string_view bytes) {
@@ -150,6 +152,9 @@ std::variant<SizingCase, CaseFault> CaseFromText(std::string_view bytes) {
   } catch (const json::parse_error& error) {
     return CaseFault{
         EndsTooSoon(error, bytes) ? MessageSlot::CaseTruncated : MessageSlot::CaseNotJson, {}};
+  } catch (const json::exception&) {
+    // Well-formed text the reader cannot hold, such as a number beyond any double.
+    return CaseFault{MessageSlot::CaseNotJson, {}};
   }
   std::optional<CaseFault> fault;
   ObjectReader reader(document, "", fault);

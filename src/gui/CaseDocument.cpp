@@ -59,7 +59,7 @@ SizingCase CaseDocument::Capture() const {
   return now;
 }
 
-bool CaseDocument::HasUnsavedChanges() const { return Capture() != saved_; }
+bool CaseDocument::HasUnsavedChanges() const { return partlyApplied_ || Capture() != saved_; }
 
 void CaseDocument::Follow() {
   // Once the event loop turns: a list reports its change while it is still filling, and a
@@ -106,6 +106,7 @@ void CaseDocument::OnNew() {
   rotary_.Logic().ResetToStart();
   path_.clear();
   saved_ = Capture();
+  partlyApplied_ = false;
   ShowTitle();
 }
 
@@ -126,8 +127,10 @@ void CaseDocument::Open(const QString& path) {
   const std::string notApplied =
       OpenCaseOnPages(linear_.Logic(), rotary_.Logic(), opened, messages_);
   path_ = QFileInfo(path).absoluteFilePath();
-  // What could not be applied shows as an unsaved change: saving now would drop it.
-  saved_ = opened;
+  // The pages as the case left them, the "0" its calculation shows for a blank entry included;
+  // what could not be applied shows as an unsaved change, as saving now would drop it.
+  saved_ = Capture();
+  partlyApplied_ = !notApplied.empty();
   ShowTitle();
   if (!notApplied.empty()) presenter_.Show(&window_, ToQString(notApplied));
 }
@@ -147,11 +150,20 @@ bool CaseDocument::SaveTo(const QString& path) {
   const SizingCase now = Capture();
   const std::string text = CaseToText(now);
   // Written beside the file and renamed over it once complete: a crash leaves the old file.
+  // Unbuffered, so each write says how much reached the file: a buffered QSaveFile commits a
+  // file cut short by a full disk or a file-size limit as if it were whole.
   QSaveFile file(path);
-  const bool saved = file.open(QIODevice::WriteOnly) &&
-                     file.write(text.data(), static_cast<qint64>(text.size())) ==
-                         static_cast<qint64>(text.size()) &&
-                     file.commit();
+  qint64 written = 0;
+  const auto size = static_cast<qint64>(text.size());
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    while (written < size) {
+      const qint64 count = file.write(text.data() + written, size - written);
+      if (count <= 0) break;
+      written += count;
+    }
+    if (written < size) file.cancelWriting();
+  }
+  const bool saved = written == size && file.commit();
   if (!saved) {
     presenter_.Show(&window_, ToQString(messages_[MessageSlot::CaseNotSaved]) +
                                   QStringLiteral(" ") + file.errorString());
@@ -159,6 +171,7 @@ bool CaseDocument::SaveTo(const QString& path) {
   }
   path_ = QFileInfo(path).absoluteFilePath();
   saved_ = now;
+  partlyApplied_ = false;
   ShowTitle();
   return true;
 }

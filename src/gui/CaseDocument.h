@@ -55,7 +55,8 @@ class CaseDocument final : public QObject {
   MessagePresenter& presenter_;
   const MessageTable& messages_;
   QString path_;
-  SizingCase saved_;  // what the file holds, or the pages as they started
+  SizingCase saved_;            // what the file holds, or the pages as they started
+  bool partlyApplied_ = false;  // the file holds what the pages could not take
   bool followPending_ = false;
 };
 
