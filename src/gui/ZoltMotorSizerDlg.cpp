@@ -181,7 +181,8 @@ void ZoltMotorSizerDlg::Export(void (*command)(const ExportScene&)) {
   DlgSizingPage& page = PageInFront();
   const ComparisonCollector& comparison =
       &page == rotaryPage_ ? rotaryComparison_ : linearComparison_;
-  command(ExportScene{this, page, graphs_, presenter_, messages_, comparison.Rows()});
+  command(ExportScene{this, page, graphs_, presenter_, messages_, comparison.Rows(),
+                      document_->FilePath()});
 }
 
 void ZoltMotorSizerDlg::OnExportReport() { Export(&ExportReport); }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "app/InterfaceTexts.h"
@@ -27,6 +28,13 @@ QString CaptionOf(const ExportScene& scene, MenuItem item) {
     return caption;
   }
   return {};
+}
+
+// The name the file dialog offers: the case's, with the export's suffix, or the default name.
+QString SuggestedName(const ExportScene& scene, ReportText defaultName, const QString& suffix) {
+  if (scene.casePath.isEmpty()) return Say(scene, defaultName);
+  const QFileInfo file(scene.casePath);
+  return file.dir().filePath(file.completeBaseName() + QStringLiteral(".") + suffix);
 }
 
 FigurePainter FiguresOf(const ExportScene& scene) {
@@ -59,7 +67,7 @@ void ExportReport(const ExportScene& scene) {
   if (!HasSomethingToExport(scene)) return;
   const QString path = scene.presenter.ChooseFileToSave(
       scene.owner, Say(scene, ReportText::PdfFilter), QStringLiteral("pdf"),
-      Say(scene, ReportText::ReportFileName));
+      SuggestedName(scene, ReportText::ReportFileName, QStringLiteral("pdf")));
   if (path.isEmpty()) return;
   const ReportOrigin origin{
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
@@ -77,7 +85,8 @@ void ExportPlots(const ExportScene& scene) {
   const QString path = scene.presenter.ChooseFileToSave(
       scene.owner,
       Say(scene, ReportText::PngFilter) + QStringLiteral(";;") + Say(scene, ReportText::SvgFilter),
-      QStringLiteral("png"), Say(scene, ReportText::PlotsFileName));
+      QStringLiteral("png"),
+      SuggestedName(scene, ReportText::PlotsFileName, QStringLiteral("png")));
   if (path.isEmpty()) return;
   PlotFileFormat format = PlotFileFormat::Png;
   // A name with another suffix is taken as it is, and gets the image.

@@ -22,6 +22,9 @@ struct ExportScene {
   const MessageTable& messages;  // also tells the language shown
   // The motors the page's last "Calculate Motor" evaluated, in evaluation order.
   std::span<const ComparisonRow> comparison;
+  // The sizing case's file, empty while there is none: an export is offered beside it, under
+  // its name ("axis.zms" -> "axis.pdf").
+  QString casePath;
 };
 
 // Asks for a PDF file and writes the page's report into it, in the language shown. A page with

@@ -23,10 +23,10 @@ constexpr double kBodyPoints = 9.5;
 constexpr double kTablePoints = 7.0;
 // A figure is as wide as the text and this much as high; it is laid out as a plot widget this
 // many pixels wide, which sets the size of its texts against the page.
-constexpr double kFigureAspect = 0.42;
+constexpr double kFigureAspect = 0.5;
 constexpr int kFigureLayoutWidth = 640;
-// A block of values this short is kept on one page.
-constexpr std::size_t kShortBlockRows = 8;
+// A block of values or bullets this short is kept on one page: the ten motor values, say.
+constexpr std::size_t kShortBlockRows = 12;
 // The three columns of a value row, as shares of the width.
 constexpr double kLabelShare = 0.46;
 constexpr double kValueShare = 0.34;
@@ -177,7 +177,7 @@ class Layout {
         return height;
       }
       case ReportBlock::Kind::Bullets:
-        return block.rows.empty() ? 0.0 : BulletHeight(block.rows.front());
+        return BulletsHeight(block, block.rows.size() <= kShortBlockRows ? block.rows.size() : 1);
       case ReportBlock::Kind::Note: return NoteHeight(block);
       case ReportBlock::Kind::Heading: return HeadingHeight(block);
     }
@@ -326,7 +326,18 @@ class Layout {
     return TextHeight(text, Font(kBodyPoints), body_.width() - Mm(kIndent)) + Mm(1.2);
   }
 
+  double BulletsHeight(const ReportBlock& block, std::size_t rows) const {
+    double height = 0.0;
+    for (std::size_t r = 0; r < rows && r < block.rows.size(); ++r) {
+      height += BulletHeight(block.rows[r]);
+    }
+    return height;
+  }
+
   void Bullets(const ReportBlock& block) {
+    if (block.rows.size() <= kShortBlockRows) {
+      KeepTogether(BulletsHeight(block, block.rows.size()));
+    }
     const QFont font = Font(kBodyPoints);
     for (const Row& row : block.rows) {
       const double height = BulletHeight(row);
