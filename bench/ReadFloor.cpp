@@ -1,10 +1,11 @@
 // The read floor of a family search: every motor file of the family opened, read once and
 // closed, with nothing else done. No search can beat it, so the searches are measured against it.
 //
-//   zolt_bench_read_floor CATALOGUE FAMILY RUNS
+//   zolt_bench_read_floor CATALOGUE FAMILY RUNS [FAMILY...]
 //
-// Reads the family's motor list (not timed), reads every motor file once as a warm-up, then
-// prints "floor_ms <ms>" for each of RUNS timed passes.
+// Reads the motor lists of the families (not timed), reads every motor file once as a warm-up,
+// then prints "floor_ms <ms>" for each of RUNS timed passes. Several families: the floor of the
+// all-family search.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,16 +38,21 @@ std::size_t ReadEveryFile(const std::vector<std::string>& paths) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fputs("usage: zolt_bench_read_floor CATALOGUE FAMILY RUNS\n", stderr);
+  if (argc < 4) {
+    std::fputs("usage: zolt_bench_read_floor CATALOGUE FAMILY RUNS [FAMILY...]\n", stderr);
     return 2;
   }
   const std::string catalogue = argv[1];
+  std::vector<const char*> families = {argv[2]};
+  for (int i = 4; i < argc; ++i) families.push_back(argv[i]);
   std::vector<std::string> motors;
-  if (!zolt::ReadListFile(zolt::DatabasePath(catalogue, argv[2], ".dat"), motors) ||
-      motors.empty()) {
-    std::fputs("no motor list for that family in that catalogue\n", stderr);
-    return 1;
+  for (const char* family : families) {
+    const std::size_t before = motors.size();
+    if (!zolt::ReadListFile(zolt::DatabasePath(catalogue, family, ".dat"), motors) ||
+        motors.size() == before) {
+      std::fprintf(stderr, "no motor list for the family \"%s\" in that catalogue\n", family);
+      return 1;
+    }
   }
   std::vector<std::string> paths;
   paths.reserve(motors.size());

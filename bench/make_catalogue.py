@@ -2,6 +2,7 @@
 """Writes a synthetic motor catalogue for the benchmarks: one linear family of N motors.
 
     python3 bench/make_catalogue.py FOLDER N
+    python3 bench/make_catalogue.py FOLDER FAMILIES N
 
 FOLDER gets the files a catalogue needs (LinearMotorFamily.dat, DDR-Family.dat, one motor list
 per family and one .mtr file per motor). The linear page opens the second family of its list,
@@ -11,6 +12,8 @@ constants agree with one another, and the ratings spread from 20 N to 1000 N: fo
 move (50 kg payload) about six motors in ten are suitable, the rest fail on one rating or both.
 Every linear motor has the optional thermal keys, its continuous rating the thermal limit at
 25 °C, so the winding-temperature check has work to do when an ambient is given.
+With FAMILIES, the catalogue of the all-family search instead: that many linear families
+("Bench Family 01", ...) of N motors each, 10 × 1,000 in the benchmark.
 Only the Python standard library is used; the same N gives the same files.
 """
 
@@ -119,9 +122,34 @@ def write_catalogue(folder, count):
     write_list(folder / ROTARY_FAMILY_LIST, [ROTARY_FAMILY])
 
 
+def family_set_names(families):
+    return [f"Bench Family {family:02d}" for family in range(1, families + 1)]
+
+
+def write_family_set(folder, families, count):
+    """The catalogue of the all-family search: `families` linear families of `count` motors each,
+    every motor a file of its own, the families all listed in LinearMotorFamily.dat. The motors
+    of one family spread over the ratings as write_catalogue's do, each family shifted."""
+    folder.mkdir(parents=True, exist_ok=True)
+    width = max(5, len(str(count)))
+    names = family_set_names(families)
+    for number, family in enumerate(names, start=1):
+        motors = [f"BF{number:02d}-{index:0{width}d}" for index in range(1, count + 1)]
+        for index, name in enumerate(motors, start=1):
+            write_atomically(folder / f"{name}.mtr", linear_motor(continuous_force(index + 97 * number)))
+        write_list(folder / f"{family}.dat", motors)
+    write_list(folder / LINEAR_FAMILY_LIST, names)
+    write_list(folder / ROTARY_FAMILY_LIST, [])
+
+
 def main(arguments):
+    if len(arguments) == 3 and arguments[1].isdigit() and arguments[2].isdigit():
+        write_family_set(pathlib.Path(arguments[0]), int(arguments[1]), int(arguments[2]))
+        return 0
     if len(arguments) != 2 or not arguments[1].isdigit() or int(arguments[1]) < 3:
-        print("usage: make_catalogue.py FOLDER N   (N >= 3 motors)", file=sys.stderr)
+        print("usage: make_catalogue.py FOLDER N   (N >= 3 motors)\n"
+              "       make_catalogue.py FOLDER FAMILIES N   (FAMILIES families of N motors)",
+              file=sys.stderr)
         return 2
     write_catalogue(pathlib.Path(arguments[0]), int(arguments[1]))
     return 0

@@ -41,9 +41,12 @@ MOVE = ["--travel-distance", "0.3", "--max-velocity", "1", "--max-acceleration",
 # The same search with both motor checks active: a 300 V bus and a 40 °C cabinet.
 CHECKS = ["--bus-voltage", "300", "--ambient", "40"]
 FAMILY = make_catalogue.BENCH_FAMILY
+# The all-family search: this many families of this many motors, 10,000 files in all.
+ALL_FAMILIES = (10, 1000)
 
 # The goals, as ratios and limits.
 CLI_FLOOR_RATIO = 3.0
+CLI_ROWS_FLOOR_RATIO = 2.5  # both checks active and a comparison row for every motor
 QT_FLOOR_RATIO = 5.0
 QT_LIMIT_MS = 1000.0
 STARTUP_RATIO = 1.5
@@ -77,13 +80,14 @@ def median(values):
     return statistics.median(float(v) for v in values)
 
 
-def measure_floor(bin_dir, catalogue, runs):
-    out = key_values(run_program([str(bin_dir / "zolt_bench_read_floor"), str(catalogue), FAMILY, str(runs)]))
+def measure_floor(bin_dir, catalogue, runs, families=(FAMILY,)):
+    out = key_values(run_program([str(bin_dir / "zolt_bench_read_floor"), str(catalogue), families[0], str(runs),
+                                  *families[1:]]))
     return median(out["floor_ms"])
 
 
-def measure_cli(bin_dir, catalogue, runs, extra=()):
-    command = [str(bin_dir / "motorsizer"), "motor", "--database", str(catalogue), "--family", FAMILY,
+def measure_cli(bin_dir, catalogue, runs, extra=(), choice=("--family", FAMILY)):
+    command = [str(bin_dir / "motorsizer"), "motor", "--database", str(catalogue), *choice,
                *MOVE, *extra, "--json"]
     times = []
     report = None
@@ -113,6 +117,24 @@ def measure_qt(bin_dir, catalogue, runs):
         "rss_searched": float(out["rss_kib_searched"][0]),
         "hwm_searched": float(out["hwm_kib_searched"][0]),
     }
+
+
+def measure_all_families(bin_dir, folder, runs):
+    """The all-family search of motorsizer with both checks, against the floor of reading every
+    motor file of every family."""
+    families, count = ALL_FAMILIES
+    catalogue = folder / "catalogue-all-families"
+    make_catalogue.write_family_set(catalogue, families, count)
+    os.sync()
+    floor = measure_floor(bin_dir, catalogue, runs, make_catalogue.family_set_names(families))
+    cli_ms, report = measure_cli(bin_dir, catalogue, runs, CHECKS, ("--all-families",))
+    if len(report["candidates"]) != families * count:
+        raise SystemExit(f"all families: {len(report['candidates'])} rows for {families * count} motors")
+    shutil.rmtree(catalogue)
+    print(f"all families ({families} x {count:,}): floor {floor:.1f} ms, motorsizer {cli_ms:.1f} ms",
+          file=sys.stderr)
+    return dict(families=families, count=count, floor=floor, cli=cli_ms,
+                suitable=len(report["suitable_motors"]))
 
 
 def start_x_server():
@@ -213,6 +235,8 @@ def main():
             floor = measure_floor(bin_dir, catalogue, args.runs)
             cli_ms, cli_report = measure_cli(bin_dir, catalogue, args.runs)
             checks_ms, checks_report = measure_cli(bin_dir, catalogue, args.runs, CHECKS)
+            if len(checks_report["candidates"]) != size:
+                raise SystemExit(f"N={size}: {len(checks_report['candidates'])} comparison rows")
             qt = measure_qt(bin_dir, catalogue, args.runs)
             # Both views run the same logic on the same family: they must agree.
             if (len(cli_report["suitable_motors"]) != qt["suitable"] or
@@ -225,6 +249,7 @@ def main():
                   f"({checks_ms:.1f} ms with both checks), "
                   f"application {qt['handler_ms']:.1f} ms (shown {qt['shown_ms']:.1f} ms)", file=sys.stderr)
             shutil.rmtree(catalogue)
+        all_families = measure_all_families(bin_dir, folder, args.runs)
         startups = {"offscreen": measure_startup(bin_dir, args.startup_runs, offscreen_env())}
         server, display = start_x_server()
         if server is not None:
@@ -242,9 +267,13 @@ def main():
     goals = [
         (f"{largest['size']:,}-motor search, motorsizer within {CLI_FLOOR_RATIO:g}x the read floor",
          f"{largest['cli'] / largest['floor']:.2f}x", largest["cli"] <= CLI_FLOOR_RATIO * largest["floor"]),
-        (f"{largest['size']:,}-motor search with both motor checks active, motorsizer within "
-         f"{CLI_FLOOR_RATIO:g}x the read floor",
-         f"{largest['checks'] / largest['floor']:.2f}x", largest["checks"] <= CLI_FLOOR_RATIO * largest["floor"]),
+        (f"{largest['size']:,}-motor search with both motor checks active and every comparison row "
+         f"collected, motorsizer within {CLI_ROWS_FLOOR_RATIO:g}x the read floor",
+         f"{largest['checks'] / largest['floor']:.2f}x", largest["checks"] <= CLI_ROWS_FLOOR_RATIO * largest["floor"]),
+        (f"All families at once ({all_families['families']} x {all_families['count']:,} motors, both checks, "
+         f"rows collected), motorsizer within {CLI_ROWS_FLOOR_RATIO:g}x the floor of reading those files",
+         f"{all_families['cli'] / all_families['floor']:.2f}x",
+         all_families["cli"] <= CLI_ROWS_FLOOR_RATIO * all_families["floor"]),
         (f"{largest['size']:,}-motor search, application within {QT_FLOOR_RATIO:g}x the read floor "
          "(press to result shown)",
          f"{largest['shown_ms'] / largest['floor']:.2f}x", largest["shown_ms"] <= QT_FLOOR_RATIO * largest["floor"]),
@@ -284,12 +313,25 @@ def main():
               "- Read floor: every motor file of the family opened, read once and closed, nothing else.",
               "- motorsizer: `motorsizer motor --family ... --json`, the whole process from start to exit, "
               "including reading the family list at start, the search and writing the report. \"Both "
-              f"checks\": the same with `{' '.join(CHECKS)}`, so every motor that passes its ratings also "
-              "has its bus voltage checked and its winding temperature computed (the exact periodic "
-              "solution: every motor gives a time constant).",
+              f"checks\": the same with `{' '.join(CHECKS)}`. The JSON of `motor` always holds the "
+              "comparison (\"candidates\"), so every motor has its comparison row, with its bus voltage "
+              "checked, its winding temperature computed (the exact periodic solution: every motor gives "
+              "a time constant) and its regeneration, whatever its ratings; the page itself runs the "
+              "checks only for the motors whose ratings pass.",
               "- Application: the real main window; handler = from the press of \"Calculate Motor\" to the "
               "end of its handler; shown = on until the event loop has applied the plots and fields and "
               "painted the window, which is when a user sees the result. The ratio is taken on \"shown\".",
+              "",
+              "## All families at once", "",
+              "| Families | Motors | Read floor | motorsizer --all-families, both checks | ratio | Suitable |",
+              "|---:|---:|---:|---:|---:|---:|",
+              f"| {all_families['families']} | {all_families['families'] * all_families['count']:,} | "
+              f"{all_families['floor']:.1f} ms | {all_families['cli']:.1f} ms | "
+              f"{all_families['cli'] / all_families['floor']:.2f}x | {all_families['suitable']:,} |",
+              "",
+              "- Read floor: every motor file of every family opened, read once and closed.",
+              f"- motorsizer: `motorsizer motor --all-families {' '.join(CHECKS)} --json`, the whole process, "
+              "a comparison row for each of the motors in its JSON.",
               "",
               "## Start-up", "",
               "| Platform | ZoltMotorSizer (the steps of main(), bundled catalogue) | "

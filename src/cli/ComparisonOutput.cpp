@@ -3,17 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "app/ComparisonTexts.h"
+#include "cli/JsonLine.h"
 #include "cli/TerminalSafe.h"
 #include "cli/TextColumns.h"
 #include "pages/ComparisonCells.h"
 
 namespace zolt::cli {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 struct NumberKey {
   std::string_view key;
@@ -40,23 +37,34 @@ bool IsNumeric(ComparisonColumn column) {
 
 }  // namespace
 
-Json CandidatesJson(const std::vector<ComparisonRow>& rows) {
-  Json candidates = Json::array();
+std::string CandidatesJson(const std::vector<ComparisonRow>& rows) {
+  std::string out = "[";
   for (const ComparisonRow& row : rows) {
-    Json candidate = Json::object();
-    candidate["motor"] = row.motor;
-    candidate["family"] = row.family;
-    candidate["suitable"] = row.suitable;
+    if (out.size() > 1) out += ", ";
+    out += "{\"motor\": ";
+    AppendJsonString(out, row.motor);
+    out += ", \"family\": ";
+    AppendJsonString(out, row.family);
+    out += row.suitable ? ", \"suitable\": true" : ", \"suitable\": false";
     for (const NumberKey& number : kNumberKeys) {
+      out += ", \"";
+      out += number.key;
+      out += "\": ";
       const std::optional<double> value = ComparisonCellNumber(row, number.column);
-      candidate[std::string(number.key)] = value ? Json(*value) : Json(nullptr);
+      if (value) {
+        AppendJsonNumber(out, *value);
+      } else {
+        out += "null";
+      }
     }
-    Json failed = Json::array();
-    for (const FailedCheck check : row.failed) failed.push_back(FailedCheckKey(check));
-    candidate["failed"] = std::move(failed);
-    candidates.push_back(std::move(candidate));
+    out += ", \"failed\": [";
+    for (std::size_t i = 0; i < row.failed.size(); ++i) {
+      if (i > 0) out += ", ";
+      AppendJsonString(out, FailedCheckKey(row.failed[i]));
+    }
+    out += "]}";
   }
-  return candidates;
+  return out + "]";
 }
 
 std::string ComparisonTable(const std::vector<ComparisonRow>& rows, InterfaceLanguage language,

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "app/InterfaceLanguage.h"
 #include "database/MotorKind.h"
 #include "pages/ComparisonRow.h"
@@ -13,9 +11,10 @@ namespace zolt::cli {
 
 // The comparison of one press, rows in the default order (see SortByDefault).
 
-// The JSON "candidates": one object per row with "motor", "family", "suitable", the nine
-// numbers ("rms_use" ... "peak_current", null when not computed) and "failed".
-nlohmann::ordered_json CandidatesJson(const std::vector<ComparisonRow>& rows);
+// The JSON "candidates" as JsonLine would write them: a list of one object per row with
+// "motor", "family", "suitable", the nine numbers ("rms_use" ... "peak_current", null when not
+// computed) and "failed". Written directly, since a search gives one object per motor.
+std::string CandidatesJson(const std::vector<ComparisonRow>& rows);
 
 // The table as the comparison window shows it, headings in the language, one line per row, the
 // numeric columns aligned on the right; names terminal-safe. Ends with a line end.

@@ -48,8 +48,11 @@ std::string PageJson(const PageSnapshot& page, const std::vector<ComparisonRow>*
       page.suitableMotors.selection >= 0 ? Json(page.suitableMotors.selection) : Json(nullptr);
   json["motor"] = std::move(motor);
   json["application"] = std::move(application);
-  if (candidates != nullptr) json["candidates"] = CandidatesJson(*candidates);
-  return JsonLine(json);
+  std::string line = JsonLine(json);
+  // The last member, written as text of its own: one object per motor of the search.
+  if (candidates != nullptr)
+    line.insert(line.size() - 2, ", \"candidates\": " + CandidatesJson(*candidates));
+  return line;
 }
 
 }  // namespace zolt::cli

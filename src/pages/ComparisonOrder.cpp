@@ -28,7 +28,16 @@ bool PrecedesByDefault(const ComparisonRow& a, const ComparisonRow& b) {
 }
 
 void SortByDefault(std::vector<ComparisonRow>& rows) {
-  std::stable_sort(rows.begin(), rows.end(), PrecedesByDefault);
+  // Rows are large: the order is found on their positions, then each row moves once.
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+    return PrecedesByDefault(rows[a], rows[b]);
+  });
+  std::vector<ComparisonRow> sorted;
+  sorted.reserve(rows.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(rows[i]));
+  rows = std::move(sorted);
 }
 
 }  // namespace zolt
