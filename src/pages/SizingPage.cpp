@@ -646,6 +646,9 @@ void SizingPage::SearchAllFamilies(double safetyFactor) {
 bool SizingPage::SearchMotors(const CatalogueFolder& catalogue, const std::string& family,
                               const std::vector<std::string>& motors, double safetyFactor,
                               const CheckConditions& conditions, bool nameFamily) {
+  // Counted here rather than asked of the list per motor: a window's list takes its entries in
+  // one go, and each question would hand it those added so far.
+  int suitableCount = controls_.ListCount(ids::kSuitableMotors);
   for (const std::string& name : motors) {
     const MotorRecord motor = ReadMotor(catalogue, name);
     double safetyRms = 0.0;
@@ -661,14 +664,16 @@ bool SizingPage::SearchMotors(const CatalogueFolder& catalogue, const std::strin
           EvaluateMotor(motor, safetyRms, safetyPeak, cycle, safetyFactor, conditions);
       fits = ratingsCover && evaluation.checks.passes;
       ReportEvaluation(name, family, motor, motor.continuousRating, motor.peakRating, evaluation,
-                       std::move(cycle), safetyFactor, conditions,
-                       fits ? controls_.ListCount(ids::kSuitableMotors) : -1);
+                       std::move(cycle), safetyFactor, conditions, fits ? suitableCount : -1);
     } else {
       fits = ratingsCover &&
              (!conditions.Active() ||
               PassesChecks(motor, safetyRms, safetyPeak, cycle, safetyFactor, conditions));
     }
-    if (fits) AddSuitableMotor(name, family, nameFamily);
+    if (fits) {
+      AddSuitableMotor(name, family, nameFamily);
+      ++suitableCount;
+    }
   }
   return true;
 }
