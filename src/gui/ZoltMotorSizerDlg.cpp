@@ -179,10 +179,9 @@ DlgSizingPage& ZoltMotorSizerDlg::PageInFront() {
 
 void ZoltMotorSizerDlg::Export(void (*command)(const ExportScene&)) {
   DlgSizingPage& page = PageInFront();
-  const ComparisonCollector& comparison =
-      &page == rotaryPage_ ? rotaryComparison_ : linearComparison_;
-  command(ExportScene{this, page, graphs_, presenter_, messages_, comparison.Rows(),
-                      document_->FilePath()});
+  const ComparisonRecord& comparison = &page == rotaryPage_ ? rotaryComparison_ : linearComparison_;
+  const std::vector<ComparisonRow> rows = comparison.Rows();
+  command(ExportScene{this, page, graphs_, presenter_, messages_, rows, document_->FilePath()});
 }
 
 void ZoltMotorSizerDlg::OnExportReport() { Export(&ExportReport); }

@@ -12,6 +12,7 @@
 #include "gui/MessagePresenter.h"
 #include "gui/QtOwnTexts.h"
 #include "pages/ComparisonFanOut.h"
+#include "pages/ComparisonRecord.h"
 #include "plot/GraphWidgetFactory.h"
 
 class QPushButton;
@@ -77,8 +78,8 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   GraphWidgetFactory& graphs_;
   MessagePresenter& presenter_;
   // What each page's last "Calculate Motor" evaluated, for the report.
-  ComparisonCollector linearComparison_;
-  ComparisonCollector rotaryComparison_;
+  ComparisonRecord linearComparison_;
+  ComparisonRecord rotaryComparison_;
   ComparisonFanOut linearObservers_;
   ComparisonFanOut rotaryObservers_;
   MessageTable messages_;
