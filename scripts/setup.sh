@@ -13,7 +13,7 @@ PACKAGES=(
   qt6-qpa-plugins libgl-dev qt6-translations-l10n
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
-  dbus-daemon
+  dbus-daemon shared-mime-info
   locales
 )
 

@@ -12,7 +12,8 @@ class QWidget;
 
 namespace zolt {
 
-// The main window's menu bar: View -> "Direct-Drive Rotary" (checkable, off at every start),
+// The main window's menu bar: File -> New, Open…, Save, Save As…, Quit with the standard
+// shortcuts, View -> "Direct-Drive Rotary" (checkable, off at every start),
 // Tools -> "Inertia Calculator…", Help -> "About ZoltMotorSizer". Its texts are set by the
 // language logic, item by item.
 class MainMenu final {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
@@ -91,6 +92,16 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
           &ZoltMotorSizerDlg::OnInertiaCalculator);
   connect(menu_->Action(MenuItem::About), &QAction::triggered, this, &ZoltMotorSizerDlg::OnAbout);
   ApplyLanguage(*this, messages_, InterfaceLanguage::English);
+  document_ = new CaseDocument(*this, *linearPage_, *rotaryPage_, presenter_, messages_);
+  const std::pair<MenuItem, void (CaseDocument::*)()> caseActions[] = {
+      {MenuItem::NewCase, &CaseDocument::OnNew}, {MenuItem::OpenCase, &CaseDocument::OnOpen}};
+  for (const auto& [item, handler] : caseActions)
+    connect(menu_->Action(item), &QAction::triggered, document_, handler);
+  connect(menu_->Action(MenuItem::SaveCase), &QAction::triggered, document_,
+          [this] { document_->OnSave(); });
+  connect(menu_->Action(MenuItem::SaveCaseAs), &QAction::triggered, document_,
+          [this] { document_->OnSaveAs(); });
+  connect(menu_->Action(MenuItem::Quit), &QAction::triggered, this, &QWidget::close);
   // The texts just set changed the groups' sizes, which a page's layout, never yet shown, still
   // holds as they were: it must take them in again before it hints the page's size.
   linearPage_->layout()->invalidate();
@@ -116,6 +127,13 @@ QSize ZoltMotorSizerDlg::InitialSize() const {
     wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   }
   return wanted.boundedTo(available);
+}
+
+void ZoltMotorSizerDlg::closeEvent(QCloseEvent* event) {
+  if (document_->MayDiscardChanges())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void ZoltMotorSizerDlg::OnLanguageButtonClicked() {

@@ -6,6 +6,7 @@
 
 #include "app/ApplyLanguage.h"
 #include "app/MessageTable.h"
+#include "gui/CaseDocument.h"
 #include "gui/DlgSizingPage.h"
 #include "gui/MainMenu.h"
 #include "gui/MessagePresenter.h"
@@ -34,6 +35,7 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   QTabWidget* Tabs() const { return tabs_; }
   QPushButton* LanguageButton() const { return languageButton_; }
   const MainMenu& Menu() const { return *menu_; }
+  CaseDocument& Document() { return *document_; }
   const MessageTable& Messages() const { return messages_; }
 
   void OnLanguageButtonClicked();
@@ -54,6 +56,10 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   bool RotaryTabChosen() const override;
   void SetMenuText(MenuItem item, std::string_view text) override;
 
+ protected:
+  // Asks before unsaved changes of the case are lost.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void OnTabSelectionChanged(int index);
   // What the language tables do not reach: Qt's own texts and the entries' warnings.
@@ -72,6 +78,7 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   QtOwnTexts qtTexts_;
   QScrollArea* linearArea_ = nullptr;
   QScrollArea* rotaryArea_ = nullptr;
+  CaseDocument* document_ = nullptr;
 };
 
 }  // namespace zolt
