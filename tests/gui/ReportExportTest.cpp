@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXYSeries>
@@ -152,6 +154,32 @@ class ReportExportTest : public testing::MainWindowFixture {
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(" | ")));
     QVERIFY(!text.contains(Shown(id::kInclineLabel)));
+  }
+
+  // The report is of the page in front: the rotary page's, once its tab is chosen, with its
+  // own labels and units; the linear page behind it has nothing solved.
+  void reportIsOfThePageInFront() {
+    window_->Menu().Action(MenuItem::RotaryTab)->trigger();
+    window_->Tabs()->setCurrentIndex(1);
+    WidgetControls& rotary = window_->RotaryPageDialog().Controls();
+    // What the inertia calculator's "Accept" writes.
+    rotary.WidgetAs<QLineEdit>(id::kPayloadInertiaCalculated)->setText(QStringLiteral("0.02"));
+    for (const auto& [field, text] :
+         {std::pair{id::kRotationTimeEntry, "0.4"}, std::pair{id::kRotationAngleEntry, "90"},
+          std::pair{id::kDwellTimeEntry, "0.2"}}) {
+      TypeThroughWindow(rotary, field, QString::fromLatin1(text));
+    }
+    ClickThroughWindow(rotary, id::kCalculateProfile);
+    const QString path = folder_.filePath("rotary.pdf");
+    Trigger(MenuItem::ExportReport, path);
+    QCOMPARE(presenter_.messages, QStringList{});
+    const QString text = PdfText(path);
+    for (const QString& expected :
+         {QStringLiteral("Direct-Drive Rotary"), QStringLiteral("Rotation Angle 90 deg"),
+          QStringLiteral("Required RMS Torque ") +
+              QString::fromStdString(rotary.Text(id::kRequiredRms)) + QStringLiteral(" N-m")}) {
+      QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
   }
 
   // Both figures as vector lines of an SVG drawing, each curve with every piece between its
