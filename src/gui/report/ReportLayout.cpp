@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
+#include "gui/report/TableColumns.h"
 #include "plot/ToQString.h"
 
 namespace zolt {
@@ -230,40 +230,10 @@ class Layout {
     y_ += Mm(kBlockGap);
   }
 
-  // Each column at least as wide as its widest word, so no word is broken, and as near to its
-  // widest cell as the page's width allows; room to spare goes to the columns in proportion.
   std::vector<double> ColumnWidths(const ReportBlock& block) const {
-    const std::size_t count = block.rows.empty() ? 0 : block.rows.front().size();
-    const double padding = 2 * Mm(kPadding);
-    std::vector<double> least(count, Mm(4.0));
-    std::vector<double> wanted(count, Mm(4.0));
-    const QFontMetricsF body(Font(kTablePoints), &device_);
-    const QFontMetricsF header(Font(kTablePoints, true), &device_);
-    for (std::size_t r = 0; r < block.rows.size(); ++r) {
-      const QFontMetricsF& metrics = r == 0 ? header : body;
-      for (std::size_t c = 0; c < count && c < block.rows[r].size(); ++c) {
-        const QString cell = ToQString(block.rows[r][c]);
-        wanted[c] = std::max(wanted[c], metrics.horizontalAdvance(cell) + padding);
-        for (const QString& word : cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-          least[c] = std::max(least[c], metrics.horizontalAdvance(word) + padding);
-        }
-      }
-    }
-    const double width = body_.width();
-    const double leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
-    const double wantedTotal = std::accumulate(wanted.begin(), wanted.end(), 0.0);
-    std::vector<double> widths(count);
-    for (std::size_t c = 0; c < count; ++c) {
-      if (wantedTotal <= width) {
-        widths[c] = wanted[c] * width / wantedTotal;
-      } else if (leastTotal >= width) {
-        widths[c] = least[c] * width / leastTotal;
-      } else {
-        widths[c] =
-            least[c] + (wanted[c] - least[c]) * (width - leastTotal) / (wantedTotal - leastTotal);
-      }
-    }
-    return widths;
+    return TableColumnWidths(block.rows, QFontMetricsF(Font(kTablePoints, true), &device_),
+                             QFontMetricsF(Font(kTablePoints), &device_), 2 * Mm(kPadding), Mm(4.0),
+                             body_.width());
   }
 
   double TableRowHeight(const Row& row, const std::vector<double>& widths, bool header) const {
