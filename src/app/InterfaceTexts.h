@@ -49,13 +49,22 @@ inline constexpr InterfaceText kRotaryTabText{TextScope::RotaryPage, 1, "Direct-
 
 // The menus of the main window's menu bar and their entries.
 enum class MenuItem {
+  // File: the sizing case, its report and plots.
+  FileMenu,
+  NewCase,
+  OpenCase,
+  SaveCase,
+  SaveCaseAs,
+  ExportReport,
+  ExportPlots,
+  Quit,
   ViewMenu,
   RotaryTab,
   ToolsMenu,
   InertiaCalculator,
   MotorComparison,
   HelpMenu,
-  About
+  About,
 };
 
 struct MenuText {
@@ -71,6 +80,15 @@ inline constexpr const char* kAboutEnglish =
     "point-to-point move.";
 inline constexpr const char* kAboutChinese =
     "ZoltMotorSizer 2.2\n\n为重复的点到点运动选择直线电机或直驱旋转伺服电机。";
+
+// The sizing-case file: the question before unsaved changes are lost, and the file dialogs'
+// filter.
+inline constexpr const char* kUnsavedChangesEnglish =
+    "The sizing case has changes that are not saved. Save them?";
+inline constexpr const char* kUnsavedChangesChinese = "选型案例有未保存的更改。是否保存？";
+inline constexpr const char* kCaseFilterEnglish = "Sizing cases (*.zms)";
+inline constexpr const char* kCaseFilterChinese = "选型案例 (*.zms)";
+inline constexpr const char* kCaseSuffix = "zms";
 
 // Texts that never change with the language.
 inline constexpr const char* kWindowTitle = "Arvantis Motor Sizer V2.2";

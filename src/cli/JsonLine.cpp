@@ -68,7 +68,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 void AppendJsonNumber(std::string& out, double number) {
-  out += std::isfinite(number) ? ShortestNumber(number) : "null";
+  if (!std::isfinite(number)) {
+    out += "null";
+    return;
+  }
+  AppendShortestNumber(out, number);
 }
 
 std::string JsonLine(const nlohmann::ordered_json& value) {

@@ -30,8 +30,10 @@ std::string TableOutput(const PageSnapshot& page, const std::vector<ComparisonRo
 
 CommandOutput RunPage(const PageCommand& command) {
   const bool motor = command.which == Subcommand::Motor;
+  // The report shows no comparison, so only the JSON and the table have the rows made.
+  const bool compare = motor && (command.options.json || command.options.table);
   ComparisonCollector comparison;
-  auto ran = RunPageCommand(command, motor ? &comparison : nullptr);
+  auto ran = RunPageCommand(command, compare ? &comparison : nullptr);
   if (const UsageError* error = std::get_if<UsageError>(&ran)) return Usage(*error);
   const HeadlessWindow& window = *std::get<std::unique_ptr<HeadlessWindow>>(ran);
   const PageSnapshot page = TakeSnapshot(window.Controls(), window.Kind());

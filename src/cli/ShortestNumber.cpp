@@ -4,10 +4,16 @@
 
 namespace zolt::cli {
 
-std::string ShortestNumber(double value) {
+void AppendShortestNumber(std::string& out, double value) {
   char buffer[32];  // the longest shortest form, "-2.2250738585072014e-308", takes 24
   const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, written.ptr);
+  out.append(buffer, written.ptr);
+}
+
+std::string ShortestNumber(double value) {
+  std::string text;
+  AppendShortestNumber(text, value);
+  return text;
 }
 
 }  // namespace zolt::cli

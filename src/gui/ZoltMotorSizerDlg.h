@@ -6,11 +6,14 @@
 
 #include "app/ApplyLanguage.h"
 #include "app/MessageTable.h"
+#include "gui/CaseDocument.h"
 #include "gui/DlgSizingPage.h"
 #include "gui/MainMenu.h"
 #include "gui/MessagePresenter.h"
 #include "gui/QtOwnTexts.h"
 #include "gui/comparison/ComparisonFollower.h"
+#include "pages/ComparisonFanOut.h"
+#include "pages/ComparisonRecord.h"
 #include "plot/GraphWidgetFactory.h"
 
 class QPushButton;
@@ -20,6 +23,7 @@ class QTabWidget;
 namespace zolt {
 
 class DlgMotorComparison;
+struct ExportScene;
 
 // The main window: the menu bar, the banner, and the tab control with the language button at
 // the right end of its tab strip. The linear page has a tab; the rotary page exists, is kept up
@@ -37,6 +41,7 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   QTabWidget* Tabs() const { return tabs_; }
   QPushButton* LanguageButton() const { return languageButton_; }
   const MainMenu& Menu() const { return *menu_; }
+  CaseDocument& Document() { return *document_; }
   const MessageTable& Messages() const { return messages_; }
 
   void OnLanguageButtonClicked();
@@ -49,6 +54,10 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   // nullptr until the comparison window is first opened.
   DlgMotorComparison* Comparison() const { return comparison_; }
   void OnAbout();
+  // File -> "Export Report…" and "Export Plots…", for the page in front.
+  void OnExportReport();
+  void OnExportPlots();
+  DlgSizingPage& PageInFront();
 
   // MainWindowControls
   int TabSelection() const override;
@@ -62,6 +71,10 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   bool RotaryTabChosen() const override;
   void SetMenuText(MenuItem item, std::string_view text) override;
 
+ protected:
+  // Asks before unsaved changes of the case are lost.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   // The page in front, whose presses the comparison window shows.
   DlgSizingPage& FrontPage() const;
@@ -70,9 +83,15 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   // What the language tables do not reach: Qt's own texts and the entries' warnings.
   void FollowLanguage();
   QSize InitialSize() const;
+  void Export(void (*command)(const ExportScene&));
 
   GraphWidgetFactory& graphs_;
   MessagePresenter& presenter_;
+  // What each page's last "Calculate Motor" evaluated, for the report.
+  ComparisonRecord linearComparison_;
+  ComparisonRecord rotaryComparison_;
+  ComparisonFanOut linearObservers_;
+  ComparisonFanOut rotaryObservers_;
   MessageTable messages_;
   std::unique_ptr<MainMenu> menu_;
   QWidget* banner_ = nullptr;
@@ -84,7 +103,8 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   QtOwnTexts qtTexts_;
   QScrollArea* linearArea_ = nullptr;
   QScrollArea* rotaryArea_ = nullptr;
-  // Each page's last press since the comparison window was first opened.
+  CaseDocument* document_ = nullptr;
+  // Each page's last press, kept from the start so the window shows it when first opened.
   ComparisonFollower linearFollower_;
   ComparisonFollower rotaryFollower_;
   DlgMotorComparison* comparison_ = nullptr;

@@ -5,6 +5,9 @@
 #include "controls/GraphControl.h"
 #include "controls/LineChartControl.h"
 
+class QPainter;
+class QRectF;
+class QSize;
 class QWidget;
 
 namespace zolt {
@@ -25,9 +28,17 @@ class GraphWidgetFactory {
   virtual QWidget* CreateGraph(QWidget* parent, GraphControl** control) = 0;
   // The same for a chart of several named lines, drawn at once rather than at the next turn.
   virtual QWidget* CreateLineChart(QWidget* parent, LineChartControl** control) = 0;
+
+  // Draws the drawing of `graph`, a widget CreateGraph made, into `target` of any painter: a
+  // PDF or SVG as vector graphics, an image as pixels. It is laid out as on a screen widget of
+  // `layoutSize` pixels and scaled to fill target, so layoutSize sets the size of its texts;
+  // they are set in the painter's font families. The page's axis ranges are drawn, whatever
+  // zoom the user has made; the widget is left as it is.
+  virtual void RenderGraph(QWidget* graph, QPainter& painter, const QRectF& target,
+                           const QSize& layoutSize) = 0;
 };
 
 }  // namespace zolt
 
-#define ZOLT_GRAPH_WIDGET_FACTORY_IID "org.zoltmotorsizer.GraphWidgetFactory/1.1"
+#define ZOLT_GRAPH_WIDGET_FACTORY_IID "org.zoltmotorsizer.GraphWidgetFactory/1.2"
 Q_DECLARE_INTERFACE(zolt::GraphWidgetFactory, ZOLT_GRAPH_WIDGET_FACTORY_IID)

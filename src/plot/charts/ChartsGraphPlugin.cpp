@@ -17,4 +17,11 @@ QWidget* ChartsGraphPlugin::CreateLineChart(QWidget* parent, LineChartControl** 
   return chart;
 }
 
+void ChartsGraphPlugin::RenderGraph(QWidget* graph, QPainter& painter, const QRectF& target,
+                                    const QSize& layoutSize) {
+  if (const auto* chart = qobject_cast<const ChartGraph*>(graph)) {
+    chart->Render(painter, target, layoutSize);
+  }
+}
+
 }  // namespace zolt

@@ -15,6 +15,8 @@ class ChartsGraphPlugin final : public QObject, public GraphWidgetFactory {
  public:
   QWidget* CreateGraph(QWidget* parent, GraphControl** control) override;
   QWidget* CreateLineChart(QWidget* parent, LineChartControl** control) override;
+  void RenderGraph(QWidget* graph, QPainter& painter, const QRectF& target,
+                   const QSize& layoutSize) override;
 };
 
 }  // namespace zolt
