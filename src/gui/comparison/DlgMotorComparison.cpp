@@ -129,6 +129,7 @@ DlgMotorComparison::DlgMotorComparison(GraphWidgetFactory& graphs, MessagePresen
 
   export_->setEnabled(false);
   ApplyTexts();
+  FitColumns();  // to the headings, until rows come
   DrawFigureOf(-1);
   resize(kWantedSize.boundedTo(screen()->availableGeometry().size() - QSize(10, 40)));
 }
@@ -233,7 +234,7 @@ void DlgMotorComparison::SetLanguage(InterfaceLanguage language) {
   model_.SetLanguage(language);
   ApplyTexts();
   DrawFigureOf(drawnRow_);
-  if (model_.rowCount() > 0) FitColumns();
+  FitColumns();
 }
 
 void DlgMotorComparison::ApplyTexts() {
@@ -255,7 +256,7 @@ void DlgMotorComparison::ApplyTexts() {
 
 void DlgMotorComparison::FitColumns() {
   table_->resizeColumnsToContents();
-  columnsFitted_ = true;
+  columnsFitted_ = model_.rowCount() > 0;
 }
 
 void DlgMotorComparison::OnSearchAllFamilies() {
