@@ -41,6 +41,19 @@ class CountingPresenter final : public zolt::MessagePresenter {
     ++shown;
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
   }
+  // The benchmark never opens or saves a case.
+  UnsavedChoice AskToSave(QWidget* owner, const QString& question) override {
+    Show(owner, question);
+    return UnsavedChoice::Cancel;
+  }
+  QString ChooseFileToOpen(QWidget* owner, const QString& filter) override {
+    Show(owner, filter);
+    return {};
+  }
+  QString ChooseFileToSave(QWidget* owner, const QString& filter, const QString&,
+                           const QString&) override {
+    return ChooseFileToOpen(owner, filter);
+  }
   int shown = 0;
 };
 

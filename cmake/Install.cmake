@@ -72,6 +72,11 @@ install(FILES ${ZOLT_CHANGELOG} ${PROJECT_SOURCE_DIR}/packaging/copyright
 if(ZOLT_BUILD_GUI)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZOLT_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The sizing case's media type; the desktop entry's MimeType names it. Installed as
+  # share/mime/packages/<app id>.xml, which update-mime-database (a dpkg trigger of
+  # shared-mime-info for the package) compiles into the database.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ZOLT_APP_ID}.mime.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${ZOLT_APP_ID}.xml)
 
   # Screenshots in the store metadata are web addresses; the default points at a placeholder
   # host until the project has a public home.

@@ -17,10 +17,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZOLT_HOMEPAGE_URL})
 # dpkg-shlibdeps finds the libraries the programs and the plot module link (Qt Widgets, Charts,
 # D-Bus, the C++ runtime); libqt6gui6 brings the X11 and offscreen platform plugins. What it
 # cannot see is what Qt picks at run time: the native Wayland plugin, CJK fonts for the Chinese
-# texts (without them the Chinese shows as empty boxes), and Qt's own translations, which give
+# texts (without them the Chinese shows as empty boxes; WenQuanYi Micro Hei is the one whose
+# Chinese a PDF report names rightly when its text is copied), and Qt's own translations, which give
 # message boxes a Chinese "OK" while Chinese is shown.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-wqy-microhei, qt6-wayland, qt6-translations-l10n")
 # Triggers for the icon cache, desktop database and man index come from the packages that own
 # them (hicolor-icon-theme, desktop-file-utils, man-db), so no maintainer scripts are needed.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)

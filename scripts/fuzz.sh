@@ -3,7 +3,7 @@
 # build-fuzz/ and runs one of them, or each in turn, for the given number of seconds:
 #
 #   bash scripts/fuzz.sh TARGET SECONDS     TARGET: list_file, ini_file, text_to_number,
-#                                                   sizing_page, or all
+#                                                   sizing_page, case_file, or all
 #
 # The run starts from the seeds in fuzz/corpus/TARGET/ and keeps what it finds in
 # build-fuzz/corpus/TARGET/, so a later run goes on from there; the seeds are never written.
@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/apt-install.sh
 
-TARGETS=(list_file ini_file text_to_number sizing_page)
+TARGETS=(list_file ini_file text_to_number sizing_page case_file)
 if [ $# -ne 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
   echo "usage: bash scripts/fuzz.sh {${TARGETS[*]// /|}|all} SECONDS" >&2
   exit 2

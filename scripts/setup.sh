@@ -11,9 +11,10 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libqt6svg6
   qt6-qpa-plugins libgl-dev qt6-translations-l10n
-  fonts-noto-cjk fonts-dejavu-core
+  fonts-noto-cjk fonts-wqy-microhei fonts-dejavu-core
+  poppler-utils
   xvfb xauth x11-apps imagemagick
-  dbus-daemon
+  dbus-daemon shared-mime-info
   locales
 )
 

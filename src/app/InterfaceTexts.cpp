@@ -115,6 +115,14 @@ constexpr PlotTexts kGraphTexts[] = {
 };
 
 constexpr MenuText kMenuTexts[] = {
+    {MenuItem::FileMenu, "&File", "文件(&F)"},
+    {MenuItem::NewCase, "&New", "新建(&N)"},
+    {MenuItem::OpenCase, "&Open…", "打开(&O)…"},
+    {MenuItem::SaveCase, "&Save", "保存(&S)"},
+    {MenuItem::SaveCaseAs, "Save &As…", "另存为(&A)…"},
+    {MenuItem::ExportReport, "Export &Report…", "导出报告(&R)…"},
+    {MenuItem::ExportPlots, "Export &Plots…", "导出曲线图(&P)…"},
+    {MenuItem::Quit, "&Quit", "退出(&Q)"},
     {MenuItem::ViewMenu, "&View", "视图(&V)"},
     {MenuItem::RotaryTab, "&Direct-Drive Rotary", "直驱旋转电机(&D)"},
     {MenuItem::ToolsMenu, "&Tools", "工具(&T)"},

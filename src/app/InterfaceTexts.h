@@ -48,7 +48,23 @@ inline constexpr InterfaceText kRotaryTabText{TextScope::RotaryPage, 1, "Direct-
                                               "直驱旋转电机"};
 
 // The menus of the main window's menu bar and their entries.
-enum class MenuItem { ViewMenu, RotaryTab, ToolsMenu, InertiaCalculator, HelpMenu, About };
+enum class MenuItem {
+  // File: the sizing case, its report and plots.
+  FileMenu,
+  NewCase,
+  OpenCase,
+  SaveCase,
+  SaveCaseAs,
+  ExportReport,
+  ExportPlots,
+  Quit,
+  ViewMenu,
+  RotaryTab,
+  ToolsMenu,
+  InertiaCalculator,
+  HelpMenu,
+  About,
+};
 
 struct MenuText {
   MenuItem item;
@@ -63,6 +79,15 @@ inline constexpr const char* kAboutEnglish =
     "point-to-point move.";
 inline constexpr const char* kAboutChinese =
     "ZoltMotorSizer 2.2\n\n为重复的点到点运动选择直线电机或直驱旋转伺服电机。";
+
+// The sizing-case file: the question before unsaved changes are lost, and the file dialogs'
+// filter.
+inline constexpr const char* kUnsavedChangesEnglish =
+    "The sizing case has changes that are not saved. Save them?";
+inline constexpr const char* kUnsavedChangesChinese = "选型案例有未保存的更改。是否保存？";
+inline constexpr const char* kCaseFilterEnglish = "Sizing cases (*.zms)";
+inline constexpr const char* kCaseFilterChinese = "选型案例 (*.zms)";
+inline constexpr const char* kCaseSuffix = "zms";
 
 // Texts that never change with the language.
 inline constexpr const char* kWindowTitle = "Arvantis Motor Sizer V2.2";

@@ -39,6 +39,10 @@ struct PageOptions {
   InterfaceLanguage language = InterfaceLanguage::English;
   std::optional<std::string> database;
   bool json = false;
+  // --case: a sizing case put on the page before the other options; --save-case: the page as
+  // the options leave it, written as a case.
+  std::optional<std::string> caseFile;
+  std::optional<std::string> saveCase;
   // The motor subcommand only.
   std::optional<std::string> family;
   std::optional<std::string> motor;

@@ -23,8 +23,9 @@ constexpr const char* kOverview =
 constexpr const char* kExitStatus = R"(Exit status:
   0  the operation ran (also when no suitable motor is found or the chosen one is not suitable)
   1  a message refused the calculation (a missing or inconsistent entry), the inertia input was
-     refused, or catalog --check found a problem
-  2  usage error; the reason is one line on stderr)";
+     refused, catalog --check found a problem, or part of a --case could not be applied
+  2  usage error (also a --case that is no sizing case, a --save-case that cannot be written);
+     the reason is one line on stderr)";
 
 constexpr const char* kPageNotes =
     R"(Every TEXT is typed into its field as given and read the way the page reads it: the leading
@@ -147,6 +148,19 @@ void AddPageOptions(CLI::App& app, PageOptions& o) {
   app.add_flag("--json", o.json, kJson);
 }
 
+void AddCaseOptions(CLI::App& app, PageOptions& o) {
+  app.option_defaults()->group("Case options");
+  AddText(app, "--case", o.caseFile,
+          "open this sizing case (a .zms file) first: its part for the page is applied as a user "
+          "would set it; the page options then change it. A file that is not a case is a usage "
+          "error; a family, motor or preference the page cannot take is named in a message",
+          "FILE");
+  AddText(app, "--save-case", o.saveCase,
+          "after the options, write the page as a sizing case to FILE (a temporary file renamed "
+          "over it); the other page's part comes from --case, else as the page starts",
+          "FILE");
+}
+
 void AddMotorOptions(CLI::App& app, PageOptions& o) {
   app.option_defaults()->group("Motor options");
   AddText(app, "--family", o.family,
@@ -250,6 +264,7 @@ std::unique_ptr<CLI::App> DeclareOptions(OptionTargets& targets) {
       AddSubcommand(*motorsizer, Subcommand::Profile,
                     "Fills the sizing page and presses \"Calculate Profile\".", kPageNotes);
   AddPageOptions(profile, targets.profile.options);
+  AddCaseOptions(profile, targets.profile.options);
   Finish(profile);
 
   CLI::App& motor = AddSubcommand(
@@ -257,6 +272,7 @@ std::unique_ptr<CLI::App> DeclareOptions(OptionTargets& targets) {
       "Fills the sizing page, chooses the family and motor, and presses \"Calculate Motor\".",
       kPageNotes);
   AddPageOptions(motor, targets.motor.options);
+  AddCaseOptions(motor, targets.motor.options);
   AddMotorOptions(motor, targets.motor.options);
   Finish(motor);
 

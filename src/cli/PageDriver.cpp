@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "case/CaseFile.h"
+#include "case/CaseFormat.h"
 #include "cli/ReadFailureText.h"
 #include "cli/TerminalSafe.h"
 #include "controls/ControlIds.h"
 #include "database/DatabasePath.h"
 #include "database/ListFile.h"
+#include "pages/CaseOnPage.h"
 #include "pages/PageFields.h"
 #include "pages/PageLayout.h"
 
@@ -85,8 +88,9 @@ std::optional<UsageError> FillPage(HeadlessWindow& window, const PageOptions& op
   if (options.preferences) {
     if (auto error = ClickPreferences(window, *options.preferences)) return error;
   }
-  if (options.returnMove) {
-    controls.SetChecked(ids::kReturnMove, !controls.IsChecked(ids::kReturnMove));
+  // A click only where the box is not checked yet: a case may have checked it already.
+  if (options.returnMove && !controls.IsChecked(ids::kReturnMove)) {
+    controls.SetChecked(ids::kReturnMove, true);
     page.OnReturnMoveClicked();
   }
   for (const auto& [option, text] : options.entries) {
@@ -173,6 +177,43 @@ std::optional<UsageError> PickMotor(HeadlessWindow& window, const PageOptions& o
   return std::nullopt;
 }
 
+// The case's part for the page, applied as a user would set it; what the page could not take
+// is said in the page's own message.
+std::optional<UsageError> OpenCase(HeadlessWindow& window, const std::string& path,
+                                   std::optional<SizingCase>& opened) {
+  auto read = ReadCaseFile(path);
+  if (const CaseFault* fault = std::get_if<CaseFault>(&read)) {
+    return UsageError{"--case \"" + TerminalSafe(path) +
+                      "\": " + TerminalSafe(CaseFaultMessage(window.Messages(), *fault))};
+  }
+  opened = std::get<SizingCase>(std::move(read));
+  const std::vector<std::string> notApplied =
+      ApplyPageCase(window.Page(), opened->Page(window.Kind()), window.Messages());
+  if (!notApplied.empty())
+    window.Controls().ShowMessage(PartlyAppliedMessage(window.Messages(), notApplied));
+  return std::nullopt;
+}
+
+// The page as the options left it; the other page's part as --case had it, else as it starts.
+std::optional<UsageError> SaveCase(const HeadlessWindow& window, const std::string& path,
+                                   const std::optional<SizingCase>& opened,
+                                   const std::string& database) {
+  SizingCase saved;
+  const MotorKind other =
+      window.Kind() == MotorKind::Linear ? MotorKind::Rotary : MotorKind::Linear;
+  if (opened) {
+    saved = *opened;
+  } else {
+    const HeadlessWindow fresh(other, database, window.Messages().Language());
+    saved.Page(other) = CapturePage(fresh.Controls(), other);
+  }
+  saved.Page(window.Kind()) = CapturePage(window.Controls(), window.Kind());
+  const std::string failure = WriteFileAtomically(path, CaseToText(saved));
+  if (failure.empty()) return std::nullopt;
+  return UsageError{"--save-case \"" + TerminalSafe(path) + "\": " +
+                    TerminalSafe(window.Messages()[MessageSlot::CaseNotSaved] + " " + failure)};
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(
@@ -186,11 +227,21 @@ std::variant<std::unique_ptr<HeadlessWindow>, UsageError> RunPageCommand(
   }
 
   auto window = std::make_unique<HeadlessWindow>(options.kind, database, options.language);
+  std::optional<SizingCase> opened;
+  if (options.caseFile) {
+    if (auto error = OpenCase(*window, *options.caseFile, opened)) return *error;
+  }
   if (auto error = FillPage(*window, options)) return *error;
+  if (command.which == Subcommand::Motor) {
+    if (auto error = PickMotor(*window, options, database)) return *error;
+  }
+  // Before the press: "Calculate Motor" chooses "--Any--" itself, which is no choice of the user.
+  if (options.saveCase) {
+    if (auto error = SaveCase(*window, *options.saveCase, opened, database)) return *error;
+  }
   if (command.which == Subcommand::Profile) {
     window->Page().OnCalculateProfile();
   } else {
-    if (auto error = PickMotor(*window, options, database)) return *error;
     window->Page().SetComparisonObserver(observer);
     if (options.allFamilies)
       window->Page().OnSearchAllFamilies();

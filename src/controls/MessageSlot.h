@@ -22,6 +22,21 @@ enum class MessageSlot : int {
   NoMotorsListed = 20,
   InclineOutOfRange = 22,
   SCurveOutOfRange = 23,
+  // Sizing-case files.
+  CaseNotJson = 30,
+  CaseTruncated = 31,
+  CaseWrongContent = 32,
+  CaseNewerVersion = 33,
+  CaseTooLarge = 34,
+  CaseIsFolder = 35,
+  CaseNotRegularFile = 36,
+  CaseUnreadable = 37,
+  CasePartlyApplied = 38,
+  CaseNotSaved = 39,
+  // The report and the plots.
+  ReportNotWritten = 40,
+  PlotsNotWritten = 41,
+  NothingToExport = 42,
 };
 
 }  // namespace zolt

@@ -1,6 +1,7 @@
 #include "gui/EnterEscapeFilter.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QWidget>
@@ -21,12 +22,14 @@ QWidget* TopLevelOf(QObject* receiver) {
   return nullptr;
 }
 
-// Where Enter and Escape keep their usual meaning: a message box (dismiss it) and a popup, an
-// open drop-down list or menu (choose or close it), which would otherwise hold the keyboard.
-// While a popup is open, Qt hands it every key, whichever window the platform addressed.
+// Where Enter and Escape keep their usual meaning: a message box (dismiss it), a file dialog
+// (choose the file or cancel) and a popup, an open drop-down list or menu (choose or close it),
+// which would otherwise hold the keyboard. While a popup is open, Qt hands it every key,
+// whichever window the platform addressed.
 bool KeepsEnterAndEscape(const QWidget* topLevel) {
   if (QApplication::activePopupWidget() != nullptr) return true;
   return topLevel != nullptr && (qobject_cast<const QMessageBox*>(topLevel) != nullptr ||
+                                 qobject_cast<const QFileDialog*>(topLevel) != nullptr ||
                                  topLevel->windowType() == Qt::Popup);
 }
 

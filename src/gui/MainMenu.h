@@ -12,9 +12,10 @@ class QWidget;
 
 namespace zolt {
 
-// The main window's menu bar: View -> "Direct-Drive Rotary" (checkable, off at every start),
-// Tools -> "Inertia Calculator…", Help -> "About ZoltMotorSizer". Its texts are set by the
-// language logic, item by item.
+// The main window's menu bar: File -> New, Open…, Save, Save As… with the standard shortcuts,
+// "Export Report…", "Export Plots…", Quit; View -> "Direct-Drive Rotary" (checkable, off at
+// every start), Tools -> "Inertia Calculator…", Help -> "About ZoltMotorSizer". Its texts are
+// set by the language logic, item by item.
 class MainMenu final {
  public:
   explicit MainMenu(QWidget* window);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
@@ -17,6 +18,7 @@
 #include "app/InterfaceTexts.h"
 #include "gui/Artwork.h"
 #include "gui/Banner.h"
+#include "gui/report/ExportCommands.h"
 #include "plot/ToQString.h"
 
 namespace zolt {
@@ -39,7 +41,7 @@ QScrollArea* InScrollArea(QWidget* page, QWidget* parent) {
 
 ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresenter& presenter,
                                      std::string databaseFolder)
-    : presenter_(presenter) {
+    : graphs_(graphs), presenter_(presenter) {
   // Resizable by its border, minimise and close, but no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -78,6 +80,10 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   tabs_->insertTab(0, linearArea_, ToQString(kTabText.english));
   // The pages may have something to say while they load their lists.
   FillMessageTable(messages_, InterfaceLanguage::English);
+  linearObservers_.Add(linearComparison_);
+  rotaryObservers_.Add(rotaryComparison_);
+  linearPage_->Logic().SetComparisonObserver(&linearObservers_);
+  rotaryPage_->Logic().SetComparisonObserver(&rotaryObservers_);
   linearPage_->OnInitDialog();
   rotaryPage_->OnInitDialog();
   rotaryArea_->hide();
@@ -90,7 +96,21 @@ ZoltMotorSizerDlg::ZoltMotorSizerDlg(GraphWidgetFactory& graphs, MessagePresente
   connect(menu_->Action(MenuItem::InertiaCalculator), &QAction::triggered, this,
           &ZoltMotorSizerDlg::OnInertiaCalculator);
   connect(menu_->Action(MenuItem::About), &QAction::triggered, this, &ZoltMotorSizerDlg::OnAbout);
+  connect(menu_->Action(MenuItem::ExportReport), &QAction::triggered, this,
+          &ZoltMotorSizerDlg::OnExportReport);
+  connect(menu_->Action(MenuItem::ExportPlots), &QAction::triggered, this,
+          &ZoltMotorSizerDlg::OnExportPlots);
   ApplyLanguage(*this, messages_, InterfaceLanguage::English);
+  document_ = new CaseDocument(*this, *linearPage_, *rotaryPage_, presenter_, messages_);
+  const std::pair<MenuItem, void (CaseDocument::*)()> caseActions[] = {
+      {MenuItem::NewCase, &CaseDocument::OnNew}, {MenuItem::OpenCase, &CaseDocument::OnOpen}};
+  for (const auto& [item, handler] : caseActions)
+    connect(menu_->Action(item), &QAction::triggered, document_, handler);
+  connect(menu_->Action(MenuItem::SaveCase), &QAction::triggered, document_,
+          [this] { document_->OnSave(); });
+  connect(menu_->Action(MenuItem::SaveCaseAs), &QAction::triggered, document_,
+          [this] { document_->OnSaveAs(); });
+  connect(menu_->Action(MenuItem::Quit), &QAction::triggered, this, &QWidget::close);
   // The texts just set changed the groups' sizes, which a page's layout, never yet shown, still
   // holds as they were: it must take them in again before it hints the page's size.
   linearPage_->layout()->invalidate();
@@ -116,6 +136,13 @@ QSize ZoltMotorSizerDlg::InitialSize() const {
     wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   }
   return wanted.boundedTo(available);
+}
+
+void ZoltMotorSizerDlg::closeEvent(QCloseEvent* event) {
+  if (document_->MayDiscardChanges())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void ZoltMotorSizerDlg::OnLanguageButtonClicked() {
@@ -144,6 +171,22 @@ void ZoltMotorSizerDlg::OnAbout() {
   presenter_.Show(
       this, QString::fromUtf8(IsChinese(ShownLanguage(*this)) ? kAboutChinese : kAboutEnglish));
 }
+
+DlgSizingPage& ZoltMotorSizerDlg::PageInFront() {
+  if (tabs_->currentWidget() == rotaryArea_) return *rotaryPage_;
+  return *linearPage_;
+}
+
+void ZoltMotorSizerDlg::Export(void (*command)(const ExportScene&)) {
+  DlgSizingPage& page = PageInFront();
+  const ComparisonRecord& comparison = &page == rotaryPage_ ? rotaryComparison_ : linearComparison_;
+  const std::vector<ComparisonRow> rows = comparison.Rows();
+  command(ExportScene{this, page, graphs_, presenter_, messages_, rows, document_->FilePath()});
+}
+
+void ZoltMotorSizerDlg::OnExportReport() { Export(&ExportReport); }
+
+void ZoltMotorSizerDlg::OnExportPlots() { Export(&ExportPlots); }
 
 int ZoltMotorSizerDlg::TabSelection() const { return tabs_->currentIndex(); }
 

@@ -6,10 +6,13 @@
 
 #include "app/ApplyLanguage.h"
 #include "app/MessageTable.h"
+#include "gui/CaseDocument.h"
 #include "gui/DlgSizingPage.h"
 #include "gui/MainMenu.h"
 #include "gui/MessagePresenter.h"
 #include "gui/QtOwnTexts.h"
+#include "pages/ComparisonFanOut.h"
+#include "pages/ComparisonRecord.h"
 #include "plot/GraphWidgetFactory.h"
 
 class QPushButton;
@@ -17,6 +20,8 @@ class QScrollArea;
 class QTabWidget;
 
 namespace zolt {
+
+struct ExportScene;
 
 // The main window: the menu bar, the banner, and the tab control with the language button at
 // the right end of its tab strip. The linear page has a tab; the rotary page exists, is kept up
@@ -34,6 +39,7 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   QTabWidget* Tabs() const { return tabs_; }
   QPushButton* LanguageButton() const { return languageButton_; }
   const MainMenu& Menu() const { return *menu_; }
+  CaseDocument& Document() { return *document_; }
   const MessageTable& Messages() const { return messages_; }
 
   void OnLanguageButtonClicked();
@@ -41,6 +47,10 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   // Tools -> "Inertia Calculator…": the rotary page's tab, shown, and its calculator opened.
   void OnInertiaCalculator();
   void OnAbout();
+  // File -> "Export Report…" and "Export Plots…", for the page in front.
+  void OnExportReport();
+  void OnExportPlots();
+  DlgSizingPage& PageInFront();
 
   // MainWindowControls
   int TabSelection() const override;
@@ -54,13 +64,24 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   bool RotaryTabChosen() const override;
   void SetMenuText(MenuItem item, std::string_view text) override;
 
+ protected:
+  // Asks before unsaved changes of the case are lost.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void OnTabSelectionChanged(int index);
   // What the language tables do not reach: Qt's own texts and the entries' warnings.
   void FollowLanguage();
   QSize InitialSize() const;
+  void Export(void (*command)(const ExportScene&));
 
+  GraphWidgetFactory& graphs_;
   MessagePresenter& presenter_;
+  // What each page's last "Calculate Motor" evaluated, for the report.
+  ComparisonRecord linearComparison_;
+  ComparisonRecord rotaryComparison_;
+  ComparisonFanOut linearObservers_;
+  ComparisonFanOut rotaryObservers_;
   MessageTable messages_;
   std::unique_ptr<MainMenu> menu_;
   QWidget* banner_ = nullptr;
@@ -72,6 +93,7 @@ class ZoltMotorSizerDlg final : public QWidget, public MainWindowControls {
   QtOwnTexts qtTexts_;
   QScrollArea* linearArea_ = nullptr;
   QScrollArea* rotaryArea_ = nullptr;
+  CaseDocument* document_ = nullptr;
 };
 
 }  // namespace zolt

@@ -131,8 +131,8 @@ constexpr std::array<ShownField, 2> kApplicationDetails{{
 }};
 
 constexpr std::array<CheckEntry, 2> kCheckEntries{{
-    {"--bus-voltage", id::kBusVoltageEntryLabel, id::kBusVoltageEntry, "V"},
-    {"--ambient", id::kAmbientLabel, id::kAmbientEntry, "°C"},
+    {"--bus-voltage", "bus_voltage", id::kBusVoltageEntryLabel, id::kBusVoltageEntry, "V"},
+    {"--ambient", "ambient_temperature", id::kAmbientLabel, id::kAmbientEntry, "°C"},
 }};
 
 // The positions PageFields.h names hold the rows of those names on both pages.

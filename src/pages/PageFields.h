@@ -35,6 +35,7 @@ struct ShownField {
 // An entry of the "Suitable Motor" group that the motor checks read.
 struct CheckEntry {
   std::string_view option;  // "--bus-voltage"
+  std::string_view key;     // "bus_voltage"
   ControlId label;
   ControlId entry;
   std::string_view unit;

@@ -87,6 +87,32 @@ void SizingPage::OnInitDialog() {
   MarkMotorStale(false);  // the first family is a choice of the program, not a change
 }
 
+void SizingPage::ResetToStart() {
+  for (const ConditionRow& row : ConditionRows(layout_.kind)) {
+    controls_.SetText(row.entry, "");
+    controls_.SetWarning(row.entry, "");
+    controls_.SetText(row.calculated, "");
+  }
+  for (const CheckEntry& check : CheckEntries()) {
+    controls_.SetText(check.entry, "");
+    controls_.SetWarning(check.entry, "");
+  }
+  for (const ShownField& result : ResultFields(layout_.kind)) controls_.SetText(result.field, "");
+  for (const ShownField& motor : MotorFields(layout_.kind)) controls_.SetText(motor.field, "");
+  ClearApplicationValues();
+  for (const ControlId list : {ids::kMotorFamily, ids::kSelectedMotor, ids::kSuitableMotors})
+    controls_.ClearList(list);
+  controls_.SetChecked(ids::kReturnMove, false);
+  for (const ControlId id : {ids::kVelocityGraph, ids::kLoadGraph}) {
+    if (GraphControl* graph = controls_.Graph(id)) {
+      graph->ResetCurve();
+      graph->SetAxisRanges(0.0, 1.0, 0.0, 1.0);
+    }
+  }
+  MarkProfileStale(false);
+  OnInitDialog();
+}
+
 void SizingPage::MarkProfileStale(bool stale) {
   for (const ConditionRow& row : ConditionRows(layout_.kind)) {
     if (!row.entryIsCalculated) controls_.SetStale(row.calculated, stale);

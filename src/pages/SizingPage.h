@@ -37,6 +37,9 @@ class SizingPage {
 
   // Initial options, the safety-factor list, and the family list with its first motor list.
   void OnInitDialog();
+  // Back to the state OnInitDialog leaves a new page in: every entry, result, list, plot and
+  // mark as it was when the page opened, the lists read afresh from the catalogue.
+  void ResetToStart();
 
   // Option rules; each runs after the click has changed the mark.
   void OnTrapezoidalClicked();

@@ -38,6 +38,18 @@ QImage Picture(const char* path) { return QImage(QString::fromLatin1(path)); }
 class NoMessages final : public zolt::MessagePresenter {
  public:
   void Show(QWidget*, const QString& text) override { QFAIL(qPrintable(text)); }
+  UnsavedChoice AskToSave(QWidget*, const QString& question) override {
+    QTest::qFail(qPrintable(question), __FILE__, __LINE__);
+    return UnsavedChoice::Cancel;
+  }
+  QString ChooseFileToOpen(QWidget*, const QString& filter) override {
+    QTest::qFail(qPrintable(filter), __FILE__, __LINE__);
+    return {};
+  }
+  QString ChooseFileToSave(QWidget* owner, const QString& filter, const QString&,
+                           const QString&) override {
+    return ChooseFileToOpen(owner, filter);
+  }
 };
 
 }  // namespace

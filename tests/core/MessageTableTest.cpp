@@ -52,6 +52,33 @@ TEST(MessageTableTest, SlotsHoldTheirExactTexts) {
       {23, "S-Curve must be between 0 and 100%!", "S曲线比例必须在0到100%之间！"},
       {17, "A motor family or motor list is larger than 64 MiB and can NOT be read！",
        "电机系列或电机列表文件超过64 MiB，无法读取！"},
+      {30, "The file is not a sizing case: it is not JSON text！",
+       "该文件不是选型案例：它不是JSON文本！"},
+      {31, "The sizing case is cut short: the file ends in the middle of it！",
+       "选型案例不完整：文件在中途结束！"},
+      {32,
+       "The file is not a sizing case of this program, or it is damaged: a value is missing or "
+       "of the wrong kind at",
+       "该文件不是本程序的选型案例，或已损坏：以下位置的值缺失或类型错误"},
+      {33,
+       "The sizing case comes from a newer version of the program and can NOT be opened: format "
+       "version",
+       "该选型案例来自更新版本的程序，无法打开：格式版本"},
+      {34, "The file is 1 MiB or larger and is NOT a sizing case！",
+       "文件大于或等于1 MiB，不是选型案例！"},
+      {35, "This is a folder, NOT a sizing case file！", "这是一个文件夹，不是选型案例文件！"},
+      {36, "This is a special file (a pipe, a device or a socket), NOT a sizing case file！",
+       "这是一个特殊文件（管道、设备或套接字），不是选型案例文件！"},
+      {37, "The file can NOT be read！", "无法读取该文件！"},
+      {38,
+       "The case was opened, but this part of it could NOT be applied and was left as the page "
+       "allows:",
+       "案例已打开，但以下内容无法应用，已按页面允许的状态保留："},
+      {39, "The sizing case could NOT be saved:", "无法保存选型案例："},
+      {40, "The report could NOT be written！", "报告无法写入！"},
+      {41, "The plots could NOT be written！", "曲线图无法写入！"},
+      {42, "Nothing to export yet: press \"Calculate Profile\" first！",
+       "尚无可导出的内容：请先按“计算曲线”！"},
   };
   int filled = 0;
   for (const auto& row : rows) {

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -70,6 +72,23 @@ class KeyboardTest : public QObject {
     Press(&box, static_cast<Qt::Key>(key));
     QTRY_VERIFY2(!box.isVisible(), "the key did not reach the message box");
     QVERIFY(window_->isVisible());
+  }
+
+  // The File menu's dialogs: Enter chooses the file typed, Escape cancels.
+  void enterAndEscapeAnswerAFileDialog_data() { enterAndEscapeDismissAMessageBox_data(); }
+
+  void enterAndEscapeAnswerAFileDialog() {
+    QFETCH(int, key);
+    QFileDialog dialog(window_, QString(), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowModality(Qt::NonModal);  // the modal watchdog stays out of it
+    dialog.selectFile(QStringLiteral("axis.zms"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Press(&dialog, static_cast<Qt::Key>(key));
+    QTRY_VERIFY2(!dialog.isVisible(), "the key did not reach the file dialog");
+    QCOMPARE(dialog.result(),
+             key == Qt::Key_Escape ? int(QDialog::Rejected) : int(QDialog::Accepted));
   }
 
   // Everywhere else the keys are discarded: Enter presses no button and Escape closes neither

@@ -80,7 +80,7 @@ class MainWindowTest : public testing::MainWindowFixture {
   void cleanup() { window_.reset(); }
 
   void startsWithOneTabTheLinearPageAndEnglish() {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Arvantis Motor Sizer V2.2"));
+    QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Arvantis Motor Sizer V2.2"));
     QCOMPARE(window_->Tabs()->count(), 1);
     QCOMPARE(window_->Tabs()->tabText(0), QStringLiteral("Linear Motor"));
     QVERIFY(window_->LinearPageDialog().isVisible());
@@ -138,7 +138,7 @@ class MainWindowTest : public testing::MainWindowFixture {
     QCOMPARE(Text(rotary, id::kCalculatorButton), QStringLiteral("计算器"));
     QCOMPARE(ChartOf(Linear(), id::kLoadGraph)->title(), QStringLiteral("图 2: 推力 Vs 时间"));
     QCOMPARE(ChartOf(rotary, id::kVelocityGraph)->title(), QStringLiteral("图 1: 速度 Vs 时间"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Arvantis Motor Sizer V2.2"));
+    QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Arvantis Motor Sizer V2.2"));
     // A message after the switch is in the new language.
     Type(Linear(), id::kPayloadMassEntry, "1000000");
     Type(Linear(), id::kTravelDistanceEntry, "1");

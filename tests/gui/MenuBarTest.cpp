@@ -45,7 +45,7 @@ class MenuBarTest : public QObject {
     QVERIFY(!window_->RotaryPageDialog().isVisible());
     QStringList menus;
     for (QAction* menu : window_->Menu().Bar()->actions()) menus << menu->text();
-    QCOMPARE(menus, (QStringList{"&View", "&Tools", "&Help"}));
+    QCOMPARE(menus, (QStringList{"&File", "&View", "&Tools", "&Help"}));
   }
 
   // The rotary page's tab shows the page as it is: what was put there before the tab existed.

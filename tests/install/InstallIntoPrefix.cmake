@@ -41,3 +41,28 @@ foreach(program IN LISTS launchers)
     message(FATAL_ERROR "${launcher} leads to ${resolved}, not to ${real}")
   endif()
 endforeach()
+
+# The desktop integration of the sizing case: the media type's definition, which the shared MIME
+# database compiles into a glob for .zms, and the desktop entry that opens such a file.
+if(WITH_GUI)
+  set(app_id org.zoltmotorsizer.ZoltMotorSizer)
+  set(mime_xml ${PREFIX}/share/mime/packages/${app_id}.xml)
+  if(NOT EXISTS ${mime_xml})
+    message(FATAL_ERROR "the media type of the sizing case was not installed: ${mime_xml}")
+  endif()
+  file(STRINGS ${PREFIX}/share/applications/${app_id}.desktop entry)
+  foreach(wanted "Exec=ZoltMotorSizer %f" "MimeType=application/x-zoltmotorsizer-case;")
+    list(FIND entry "${wanted}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "the desktop entry lacks the line \"${wanted}\"")
+    endif()
+  endforeach()
+  find_program(UPDATE_MIME_DATABASE update-mime-database REQUIRED)
+  execute_process(COMMAND ${UPDATE_MIME_DATABASE} ${PREFIX}/share/mime
+    RESULT_VARIABLE status ERROR_VARIABLE output)
+  file(STRINGS ${PREFIX}/share/mime/globs2 globs REGEX "x-zoltmotorsizer-case")
+  if(NOT status EQUAL 0 OR NOT globs MATCHES "application/x-zoltmotorsizer-case:\\*\\.zms")
+    message(FATAL_ERROR "update-mime-database gives no glob *.zms for the sizing case "
+      "(status ${status}, ${globs}):\n${output}")
+  endif()
+endif()

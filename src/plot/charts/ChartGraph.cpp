@@ -107,6 +107,41 @@ void ChartGraph::AppendPoint(double x, double y, std::int16_t curve) {
   ScheduleUpdate();
 }
 
+void ChartGraph::Render(QPainter& painter, const QRectF& target, const QSize& layoutSize) const {
+  ChartGraph twin;
+  const QStringList families = painter.font().families();
+  QFont texts = font();
+  texts.setFamilies(families);
+  twin.setFont(texts);
+  QFont title = chart()->titleFont();
+  title.setFamilies(families);
+  twin.chart()->setTitleFont(title);
+  for (QValueAxis* axis : {twin.timeAxis_, twin.valueAxis_}) {
+    QFont labels = axis->labelsFont();
+    labels.setFamilies(families);
+    axis->setLabelsFont(labels);
+    QFont axisTitle = axis->titleFont();
+    axisTitle.setFamilies(families);
+    axis->setTitleFont(axisTitle);
+  }
+  twin.caption_ = caption_;
+  twin.valueAxisTitle_ = valueAxisTitle_;
+  twin.curveColor_ = curveColor_;
+  twin.curveWidth_ = curveWidth_;
+  twin.xRange_ = xRange_;
+  twin.yRange_ = yRange_;
+  twin.points_ = points_;
+  twin.captionChanged_ = twin.valueAxisTitleChanged_ = twin.penChanged_ = twin.rangesChanged_ =
+      twin.pointsChanged_ = true;
+  twin.ApplyToChart();
+  // A view never shown gets no resize event, so the chart takes the size directly.
+  const QRectF area(QPointF(0, 0), QSizeF(layoutSize));
+  twin.scene()->setSceneRect(area);
+  twin.chart()->setGeometry(area);
+  twin.chart()->layout()->activate();
+  twin.scene()->render(&painter, target, area, Qt::IgnoreAspectRatio);
+}
+
 void ChartGraph::ScheduleUpdate() {
   if (updateScheduled_) return;
   updateScheduled_ = true;

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include "controls/GraphControl.h"
@@ -32,6 +34,11 @@ class ChartGraph final : public QChartView, public GraphControl {
   void SetCurveWidth(std::int32_t width) override;
   void SetAxisRanges(double xMin, double xMax, double yMin, double yMax) override;
   void AppendPoint(double x, double y, std::int16_t curve) override;
+
+  // Draws the wanted state, applied or not yet, into target of painter (see
+  // GraphWidgetFactory::RenderGraph). A twin of this graph that is never shown does the drawing,
+  // so the widget on screen keeps its size, zoom and pending updates.
+  void Render(QPainter& painter, const QRectF& target, const QSize& layoutSize) const;
 
  private:
   void ScheduleUpdate();

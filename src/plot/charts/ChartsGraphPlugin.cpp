@@ -10,4 +10,11 @@ QWidget* ChartsGraphPlugin::CreateGraph(QWidget* parent, GraphControl** control)
   return graph;
 }
 
+void ChartsGraphPlugin::RenderGraph(QWidget* graph, QPainter& painter, const QRectF& target,
+                                    const QSize& layoutSize) {
+  if (const auto* chart = qobject_cast<const ChartGraph*>(graph)) {
+    chart->Render(painter, target, layoutSize);
+  }
+}
+
 }  // namespace zolt

@@ -14,6 +14,8 @@ class ChartsGraphPlugin final : public QObject, public GraphWidgetFactory {
 
  public:
   QWidget* CreateGraph(QWidget* parent, GraphControl** control) override;
+  void RenderGraph(QWidget* graph, QPainter& painter, const QRectF& target,
+                   const QSize& layoutSize) override;
 };
 
 }  // namespace zolt
