@@ -114,6 +114,8 @@ void SizingPage::ResetToStart() {
 }
 
 void SizingPage::MarkProfileStale(bool stale) {
+  // Before a calculation has shown a result there is nothing to be out of date.
+  if (stale && !ShowsProfileResults()) return;
   for (const ConditionRow& row : ConditionRows(layout_.kind)) {
     if (!row.entryIsCalculated) controls_.SetStale(row.calculated, stale);
   }
@@ -132,6 +134,13 @@ void SizingPage::MarkMotorStale(bool stale) {
     controls_.SetStale(value.field, stale);
   controls_.SetStale(ids::kSuitableMotors, stale);
   controls_.SetStale(ids::kMotorStaleHint, stale);
+}
+
+bool SizingPage::ShowsProfileResults() const {
+  for (const ShownField& result : ResultFields(layout_.kind)) {
+    if (!controls_.Text(result.field).empty()) return true;
+  }
+  return false;
 }
 
 bool SizingPage::ShowsMotorResults() const {

@@ -149,6 +149,8 @@ class SizingPage {
   // What "Calculate Profile" writes and what "Calculate Motor" writes, each with its hint.
   void MarkProfileStale(bool stale);
   void MarkMotorStale(bool stale);
+  // Whether a result field holds a result of a calculation.
+  bool ShowsProfileResults() const;
   // Whether the suitable list or an application field holds a result of "Calculate Motor".
   bool ShowsMotorResults() const;
   void ShowEntryWarning(ControlId entry);

@@ -585,6 +585,17 @@ TEST(SizingPageStaleTest, OnlyASuccessfulCalculationMakesOutputsCurrent) {
   EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "none");
 }
 
+// Typing before any calculation marks nothing: no result is out of date yet.
+TEST(SizingPageStaleTest, NoResultNothingToMarkOutOfDate) {
+  PageFixture f(MotorKind::Linear);
+  f.EnterWorkedLinearMove();
+  f.controls.SetText(id::kFrictionEntry, "6");
+  f.page.OnEntryChanged(id::kFrictionEntry);
+  f.Click(id::kPreferVelocity);
+  EXPECT_EQ(StaleState(f.controls, kProfileOutputs), "none");
+  EXPECT_EQ(StaleState(f.controls, kMotorOutputs), "none");
+}
+
 // Typing before any "Calculate Motor" leaves the motor group alone: nothing there is out of date.
 TEST(SizingPageStaleTest, NoMotorResultNothingToMarkOutOfDate) {
   PageFixture f(MotorKind::Linear);
