@@ -105,6 +105,19 @@ def measure_cli(bin_dir, catalogue, runs, extra=(), choice=("--family", FAMILY))
     return statistics.median(times), report
 
 
+def measure_cli_report(bin_dir, catalogue, runs, extra=()):
+    """The text report: the checks alone, with no comparison rows to build or write."""
+    command = [str(bin_dir / "motorsizer"), "motor", "--database", str(catalogue), "--family", FAMILY,
+               *MOVE, *extra]
+    times = []
+    for run in range(runs + 1):
+        start = time.perf_counter_ns()
+        run_program(command)
+        if run > 0:
+            times.append((time.perf_counter_ns() - start) / 1e6)
+    return statistics.median(times)
+
+
 def measure_qt(bin_dir, catalogue, runs):
     out = key_values(run_program([str(bin_dir / "zolt_bench_qt_search"), str(catalogue), FAMILY, str(runs), *MOVE],
                                  env=offscreen_env()))
@@ -330,6 +343,7 @@ def main():
             floor = measure_floor(bin_dir, catalogue, args.runs)
             cli_ms, cli_report = measure_cli(bin_dir, catalogue, args.runs)
             checks_ms, checks_report = measure_cli(bin_dir, catalogue, args.runs, CHECKS)
+            checks_text_ms = measure_cli_report(bin_dir, catalogue, args.runs, CHECKS)
             if len(checks_report["candidates"]) != size:
                 raise SystemExit(f"N={size}: {len(checks_report['candidates'])} comparison rows")
             qt = measure_qt(bin_dir, catalogue, args.runs)
@@ -338,7 +352,7 @@ def main():
                     cli_report["suitable_motors"][0] != qt["first_suitable"] or
                     cli_report["application"]["bus_voltage"] != qt["bus_voltage"]):
                 raise SystemExit(f"N={size}: motorsizer and the application disagree")
-            rows.append(dict(size=size, floor=floor, cli=cli_ms, checks=checks_ms,
+            rows.append(dict(size=size, floor=floor, cli=cli_ms, checks=checks_ms, checks_text=checks_text_ms,
                              checks_suitable=len(checks_report["suitable_motors"]), **qt))
             print(f"N={size}: floor {floor:.1f} ms, motorsizer {cli_ms:.1f} ms "
                   f"({checks_ms:.1f} ms with both checks), "
@@ -363,6 +377,10 @@ def main():
     goals = [
         (f"{largest['size']:,}-motor search, motorsizer within {CLI_FLOOR_RATIO:g}x the read floor",
          f"{largest['cli'] / largest['floor']:.2f}x", largest["cli"] <= CLI_FLOOR_RATIO * largest["floor"]),
+        (f"{largest['size']:,}-motor search with both motor checks active (text report, no comparison rows), "
+         f"motorsizer within {CLI_FLOOR_RATIO:g}x the read floor",
+         f"{largest['checks_text'] / largest['floor']:.2f}x",
+         largest["checks_text"] <= CLI_FLOOR_RATIO * largest["floor"]),
         (f"{largest['size']:,}-motor search with both motor checks active and every comparison row "
          f"collected, motorsizer within {CLI_ROWS_FLOOR_RATIO:g}x the read floor",
          f"{largest['checks'] / largest['floor']:.2f}x", largest["checks"] <= CLI_ROWS_FLOOR_RATIO * largest["floor"]),
