@@ -5,15 +5,6 @@
 namespace zolt {
 namespace {
 
-struct TwoTexts {
-  const char* english;
-  const char* chinese;
-};
-
-std::string_view In(const TwoTexts& texts, InterfaceLanguage language) {
-  return IsChinese(language) ? texts.chinese : texts.english;
-}
-
 constexpr std::array<TwoTexts, 4> kFailedTexts = {{
     {"continuous", "持续"},
     {"peak", "峰值"},
@@ -48,19 +39,19 @@ std::string_view FailedCheckKey(FailedCheck check) {
 }
 
 std::string_view FailedCheckText(FailedCheck check, InterfaceLanguage language) {
-  return In(kFailedTexts[static_cast<std::size_t>(check)], language);
+  return kFailedTexts[static_cast<std::size_t>(check)].In(language);
 }
 
 std::string ComparisonHeading(ComparisonColumn column, InterfaceLanguage language, bool rotary) {
   if (column == ComparisonColumn::MovingMass)
-    return std::string(In(rotary ? kRotorInertia : kCoilWeight, language));
-  return std::string(In(kHeadings[static_cast<std::size_t>(column)], language));
+    return std::string((rotary ? kRotorInertia : kCoilWeight).In(language));
+  return std::string(kHeadings[static_cast<std::size_t>(column)].In(language));
 }
 
 std::string_view VerdictText(bool suitable, InterfaceLanguage language) {
   static constexpr TwoTexts kSuitable{"Suitable", "合适"};
   static constexpr TwoTexts kNotSuitable{"Not suitable", "不合适"};
-  return In(suitable ? kSuitable : kNotSuitable, language);
+  return (suitable ? kSuitable : kNotSuitable).In(language);
 }
 
 }  // namespace zolt

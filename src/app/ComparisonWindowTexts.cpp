@@ -9,15 +9,6 @@
 namespace zolt {
 namespace {
 
-struct TwoTexts {
-  const char* english;
-  const char* chinese;
-};
-
-std::string_view In(const TwoTexts& texts, InterfaceLanguage language) {
-  return IsChinese(language) ? texts.chinese : texts.english;
-}
-
 // In the order of ComparisonWindowText.
 constexpr std::array<TwoTexts, 11> kWindowTexts = {{
     {"Motor Comparison", "电机对比"},
@@ -52,7 +43,7 @@ std::string CountText(std::size_t count) {
 }  // namespace
 
 std::string_view ComparisonWindowTextIn(ComparisonWindowText text, InterfaceLanguage language) {
-  return In(kWindowTexts[static_cast<std::size_t>(text)], language);
+  return kWindowTexts[static_cast<std::size_t>(text)].In(language);
 }
 
 std::string ComparisonSummary(InterfaceLanguage language, bool rotary, bool pressed,
@@ -61,7 +52,7 @@ std::string ComparisonSummary(InterfaceLanguage language, bool rotary, bool pres
   const InterfaceText& tab = rotary ? kRotaryTabText : kTabText;
   std::string summary = chinese ? tab.chinese : tab.english;
   summary += chinese ? "：" : ": ";
-  if (!pressed) return summary.append(In(kBeforeAnyPress, language));
+  if (!pressed) return summary.append(kBeforeAnyPress.In(language));
   const std::string count = CountText(evaluated);
   const std::string fits = CountText(suitable);
   if (chinese) return summary + "已评估 " + count + " 个电机，其中 " + fits + " 个合适";

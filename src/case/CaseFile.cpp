@@ -10,29 +10,11 @@
 #include <cstring>
 
 #include "case/CaseFormat.h"
+#include "database/FileContents.h"
+#include "database/FileDescriptor.h"
 
 namespace zolt {
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int Get() const { return fd_; }
-  // Closes now, for a caller that needs to know whether the close succeeded.
-  int Close() {
-    const int result = close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 CaseFault Fault(MessageSlot slot) { return CaseFault{slot, {}}; }
 
@@ -61,7 +43,7 @@ std::variant<SizingCase, CaseFault> ReadCaseFile(const std::string& path) {
   if (path.find('\0') != std::string::npos) return Fault(MessageSlot::CaseUnreadable);
   // Non-blocking, so that opening a pipe nobody writes to returns at once; O_NOCTTY so that a
   // terminal device never becomes ours.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.Get() < 0) {
     return Fault(errno == EISDIR ? MessageSlot::CaseIsFolder : MessageSlot::CaseUnreadable);
   }
@@ -72,21 +54,12 @@ std::variant<SizingCase, CaseFault> ReadCaseFile(const std::string& path) {
   if (static_cast<std::uintmax_t>(info.st_size) >= kMaxCaseFileBytes)
     return Fault(MessageSlot::CaseTooLarge);
 
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = read(file.Get(), buffer, sizeof buffer);
-    if (count == 0) break;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return Fault(MessageSlot::CaseUnreadable);
-    }
-    bytes.append(buffer, static_cast<std::size_t>(count));
-    // A file that grows while it is read is held to the limit too.
-    if (bytes.size() >= kMaxCaseFileBytes) return Fault(MessageSlot::CaseTooLarge);
-  }
-  return CaseFromText(bytes);
+  // Held to the limit while read too: a file that grows meanwhile.
+  const FileContents contents =
+      ReadOpenFile(file.Get(), static_cast<std::uintmax_t>(info.st_size), kMaxCaseFileBytes - 1);
+  if (contents.result.outcome == ReadOutcome::TooLarge) return Fault(MessageSlot::CaseTooLarge);
+  if (!contents.result) return Fault(MessageSlot::CaseUnreadable);
+  return CaseFromText(contents.bytes);
 }
 
 std::string WriteFileAtomically(const std::string& path, const std::string& text) {
@@ -94,7 +67,7 @@ std::string WriteFileAtomically(const std::string& path, const std::string& text
   std::string temporary = path + ".XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
-  Descriptor file(fd);
+  FileDescriptor file(fd);
   // mkostemp makes the file private; a case is an ordinary document.
   const mode_t mask = umask(0);
   umask(mask);
@@ -111,7 +84,7 @@ std::string WriteFileAtomically(const std::string& path, const std::string& text
     return std::strerror(error);
   }
   // The rename itself reaches the disk with the folder.
-  const Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const FileDescriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() >= 0) fsync(folder.Get());
   return {};
 }

@@ -4,27 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
+#include "database/FileDescriptor.h"
 #include "database/OpenBeneath.h"
 
 namespace zolt {
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 FileContents Refused(ReadOutcome outcome, int error = 0) { return {{outcome, error}, {}}; }
 
@@ -62,12 +50,16 @@ FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes) {
   // The size tells: nothing is read, nothing allocated.
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return Refused(ReadOutcome::TooLarge);
 
+  return ReadOpenFile(opened.Get(), static_cast<std::uintmax_t>(info.st_size), maxBytes);
+}
+
+FileContents ReadOpenFile(int fd, std::uintmax_t size, std::size_t maxBytes) {
   FileContents contents{{ReadOutcome::Read, 0}, {}};
   std::string& bytes = contents.bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
   char buffer[65536];
   for (;;) {
-    const ssize_t count = read(opened.Get(), buffer, sizeof buffer);
+    const ssize_t count = read(fd, buffer, sizeof buffer);
     if (count == 0) return contents;
     if (count < 0) {
       if (errno == EINTR) continue;
@@ -80,8 +72,8 @@ FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes) {
     bytes.append(buffer, static_cast<std::size_t>(count));
     // A short read that reaches the size the open file has is its end: asking again would only
     // return nothing (a file that grew since would have filled more of the buffer).
-    if (static_cast<std::size_t>(count) < sizeof buffer && info.st_size > 0 &&
-        bytes.size() == static_cast<std::size_t>(info.st_size)) {
+    if (static_cast<std::size_t>(count) < sizeof buffer && size > 0 &&
+        bytes.size() == static_cast<std::size_t>(size)) {
       return contents;
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "database/DatabasePath.h"
@@ -33,5 +34,10 @@ struct FileContents {
 // nothing can block or set a device going. A file whose size is over maxBytes is refused
 // without reading any of it; one that grows past maxBytes while being read is refused too.
 FileContents ReadFileContents(const CataloguePath& file, std::size_t maxBytes);
+
+// The rest of a file already open for reading whose fstat gave `size` bytes, read to its end:
+// TooLarge once more than maxBytes come (a file that grows while read, or one whose size fstat
+// does not tell), Unreadable with the errno of a failed read.
+FileContents ReadOpenFile(int fd, std::uintmax_t size, std::size_t maxBytes);
 
 }  // namespace zolt

@@ -339,7 +339,10 @@ void SizingPage::RunProfileCalculation(double extraLoad, double safetyFactor, do
   }
   if (hasIncline && incline == 0.0) controls_.SetText(ids::kInclineEntry, "0");
 
-  MotionCycle motionCycle = BuildMotionCycle(profile, motion, M, Ff, Fo);
+  // The plain move is drawn without a cycle; build one only for a caller that wants it.
+  MotionCycle motionCycle = cycle != nullptr || !motion.IsDefault()
+                                ? BuildMotionCycle(profile, motion, M, Ff, Fo)
+                                : MotionCycle{};
   if (motion.IsDefault()) {
     PlotMotionProfile(profile, shownVelocity, M, Ff, Fo, safetyFactor, safetyPeak);
   } else {
@@ -663,8 +666,10 @@ bool SizingPage::SearchMotors(const CatalogueFolder& catalogue, const std::strin
     const MotorRecord motor = ReadMotor(catalogue, name);
     double safetyRms = 0.0;
     double safetyPeak = 0.0;
-    MotionCycle cycle;
-    RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak, &cycle);
+    MotionCycle cycle;  // only the checks and the comparison read it
+    const bool needsCycle = observer_ != nullptr || conditions.Active();
+    RunProfileCalculation(motor.movingLoad, safetyFactor, safetyRms, safetyPeak,
+                          needsCycle ? &cycle : nullptr);
     if (safetyRms == 0.0) return false;  // the calculation has shown why; what was found stays
     const bool ratingsCover = motor.continuousRating >= safetyRms && motor.peakRating >= safetyPeak;
     bool fits = false;

@@ -18,24 +18,14 @@ namespace {
 
 // The time axis is titled with a symbol and a unit, which read the same in every language.
 const char kTimeAxisTitle[] = "t(s)";
-const char kTickLabelFormat[] = "%g";
-
-// Ticks at round values (anchored at 0) read better than ticks that cut the range into equal
-// parts: -0.3..1.8 is labelled 0, 0.5, 1, 1.5 rather than -0.3, 0.225, 0.75, 1.275, 1.8.
-QValueAxis* MakeAxis() {
-  auto* axis = new QValueAxis;
-  axis->setLabelFormat(QString::fromLatin1(kTickLabelFormat));
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0.0);
-  // Step and range before the axis joins a chart: a chart lays out an axis without a step forever.
-  ShowRange(axis, AxisRange{});
-  return axis;
-}
 
 }  // namespace
 
 ChartGraph::ChartGraph(QWidget* parent)
-    : QChartView(parent), curve_(new QLineSeries), timeAxis_(MakeAxis()), valueAxis_(MakeAxis()) {
+    : QChartView(parent),
+      curve_(new QLineSeries),
+      timeAxis_(MakeRoundTickAxis()),
+      valueAxis_(MakeRoundTickAxis()) {
   setRenderHint(QPainter::Antialiasing);
   QChart* plot = chart();  // owned by the view
   plot->legend()->hide();

@@ -15,16 +15,6 @@
 namespace zolt {
 namespace {
 
-QValueAxis* MakeAxis() {
-  auto* axis = new QValueAxis;
-  axis->setLabelFormat(QStringLiteral("%g"));
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0.0);
-  // Step and range before the axis joins a chart: a chart lays out an axis without a step forever.
-  ShowRange(axis, AxisRange{});
-  return axis;
-}
-
 QColor ColorOf(std::uint32_t color) {
   return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
                 static_cast<int>((color >> 16) & 0xFFu));
@@ -32,7 +22,8 @@ QColor ColorOf(std::uint32_t color) {
 
 }  // namespace
 
-LineChart::LineChart(QWidget* parent) : QChartView(parent), xAxis_(MakeAxis()), yAxis_(MakeAxis()) {
+LineChart::LineChart(QWidget* parent)
+    : QChartView(parent), xAxis_(MakeRoundTickAxis()), yAxis_(MakeRoundTickAxis()) {
   setRenderHint(QPainter::Antialiasing);
   QChart* plot = chart();  // owned by the view
   plot->legend()->setAlignment(Qt::AlignBottom);
